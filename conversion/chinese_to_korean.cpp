@@ -1,0 +1,52 @@
+#include "conversion/chinese_to_korean.h"
+
+#include <algorithm>
+
+namespace zolvane {
+
+const std::u16string_view SymbolSet =
+    u"abcdefghijklmnopqrstuvwxyz1234567890`-=[]\\;',./ ~!@#$%^&*()_+{}|:\"<>?"
+    u"\uFF41\uFF42\uFF43\uFF44\uFF45\uFF46\uFF47\uFF48\uFF49\uFF4A\uFF4B\uFF4C\uFF4D"
+    u"\uFF4E\uFF4F\uFF50\uFF51\uFF52\uFF53\uFF54\uFF55\uFF56\uFF57\uFF58\uFF59\uFF5A"
+    u"\uFF21\uFF22\uFF23\uFF24\uFF25\uFF26\uFF27\uFF28\uFF29\uFF2A\uFF2B\uFF2C\uFF2D"
+    u"\uFF2E\uFF2F\uFF30\uFF31\uFF32\uFF33\uFF34\uFF35\uFF36\uFF37\uFF38\uFF39\uFF3A"
+    u"\uFF40\uFF11\uFF12\uFF13\uFF14\uFF15\uFF16\uFF17\uFF18\uFF19\uFF10\uFF0D\uFF1D"
+    u"\uFF3B\uFF3D\u3001\uFF1B\u2018\u2019\uFF0C\u3002\uFF0F\u3000\uFF5E\uFF01\u00B7"
+    u"\uFF03\uFFE5\uFF05\u2026\uFF0A\uFF08\uFF09\u2014\uFF0B\uFF5B\uFF5D\uFF5C\uFF1A"
+    u"\u201C\u201D\u300A\u300B\uFF1F";
+
+void StripSymbols(std::u16string& text) {
+  // Removing each member in turn and removing all members in one pass leave the same text.
+  std::erase_if(text, [](char16_t c) { return SymbolSet.find(c) != std::u16string_view::npos; });
+}
+
+Units CutUnits(std::u16string_view cleaned) {
+  Units units;
+  std::size_t position = 0;
+  for (auto& unit : units) {
+    if (position >= cleaned.size()) break;
+    const bool pair = position + 1 < cleaned.size() && (cleaned[position] & 0xFC00) == 0xD800 &&
+                      (cleaned[position + 1] & 0xFC00) == 0xDC00;
+    const std::size_t length = pair ? 2 : 1;
+    unit = cleaned.substr(position, length);
+    position += length;
+  }
+  return units;
+}
+
+Conversion ConvertChineseToKorean(std::u16string_view cleaned, const Dictionary& dictionary) {
+  const Units units = CutUnits(cleaned);
+  Collected collected;
+  bool found = false;
+  for (std::size_t i = 0; i < units.size(); ++i) {
+    for (const int entry : dictionary.EntriesWithChinese(units[i])) {
+      collected[i] += dictionary.strKorean(entry);
+      collected[i] += u"   ";
+      found = true;
+    }
+  }
+  if (!found) return {};
+  return {true, BuildResultText(units, collected)};
+}
+
+}  // namespace zolvane

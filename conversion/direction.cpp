@@ -1,0 +1,32 @@
+#include "conversion/direction.h"
+
+#include "conversion/chinese_to_korean.h"
+#include "conversion/korean_to_chinese.h"
+#include "conversion/romanization.h"
+#include "text/lower_case.h"
+#include "text/trim.h"
+
+namespace zolvane {
+
+std::u16string TidyInput(std::u16string_view input) { return LowerCase(Trim(input)); }
+
+void CleanInput(Direction direction, std::u16string& tidied) {
+  if (direction == Direction::ChineseToKorean) {
+    StripSymbols(tidied);
+  } else {
+    NormalizeRomanization(tidied);
+  }
+}
+
+Conversion Convert(Direction direction, std::u16string_view cleaned, const Dictionary& dictionary) {
+  return direction == Direction::ChineseToKorean ? ConvertChineseToKorean(cleaned, dictionary)
+                                                 : ConvertKoreanToChinese(cleaned, dictionary);
+}
+
+std::u16string_view NotFoundMessage(Direction direction) {
+  return direction == Direction::ChineseToKorean
+             ? u"The program doesn't find the corresponding Romanized Korean characters."
+             : u"The program doesn't find the corresponding Chinese characters.";
+}
+
+}  // namespace zolvane

@@ -1,0 +1,26 @@
+// The two halves of the converter and the steps that both front ends run for a request.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "conversion/units.h"
+#include "dictionary/dictionary.h"
+
+namespace zolvane {
+
+enum class Direction { ChineseToKorean, KoreanToChinese };
+
+// Trims the input and lower-cases it: what the input box shows before the cleaning.
+std::u16string TidyInput(std::u16string_view input);
+
+// StripSymbols for the upper half, NormalizeRomanization for the lower one.
+void CleanInput(Direction direction, std::u16string& tidied);
+
+// The half's lookup of the first ten units of a cleaned text.
+Conversion Convert(Direction direction, std::u16string_view cleaned, const Dictionary& dictionary);
+
+// The message for a lookup that found nothing.
+std::u16string_view NotFoundMessage(Direction direction);
+
+}  // namespace zolvane

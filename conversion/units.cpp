@@ -1,0 +1,17 @@
+#include "conversion/units.h"
+
+namespace zolvane {
+
+std::u16string BuildResultText(const Units& units, const Collected& collected) {
+  std::u16string text;
+  for (std::size_t i = 0; i < units.size(); ++i) {
+    if (units[i].empty()) continue;
+    text += units[i];
+    text += RESULT_SEPARATOR;
+    text += collected[i];
+    text += u"\r\n";
+  }
+  return text;
+}
+
+}  // namespace zolvane

@@ -1,0 +1,62 @@
+// The code page in which the program reads and writes its text files, converted with iconv.
+#pragma once
+
+#include <iconv.h>
+
+#include <memory>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+
+namespace zolvane {
+
+// Raised when a text holds a character that the code page cannot represent.
+class EncodingError : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
+
+class CodePage {
+ public:
+  // The character set of the user's locale (LC_ALL, LC_CTYPE, LANG); the C and POSIX locales
+  // count as UTF-8.
+  static CodePage System();
+
+  // A character set by its iconv name, such as "UTF-8" or "EUC-KR"; throws std::invalid_argument
+  // when iconv does not know it.
+  explicit CodePage(std::string name);
+
+  const std::string& name() const { return name_; }
+
+  // Decodes a whole text; bytes that are invalid in the code page become U+FFFD.
+  std::u16string Decode(std::string_view bytes) const;
+
+  // Encodes a whole text; throws EncodingError for a character the code page cannot represent.
+  std::string Encode(std::u16string_view text) const;
+
+ private:
+  std::string name_;
+};
+
+// Decodes a byte stream piece by piece; a character split between two pieces is kept whole.
+class StreamDecoder {
+ public:
+  explicit StreamDecoder(const CodePage& codePage);
+
+  // Appends the decoded characters of the next piece of bytes to `out`.
+  void Feed(std::string_view bytes, std::u16string& out);
+
+  // Ends the stream: an incomplete character left at its end becomes U+FFFD.
+  void Finish(std::u16string& out);
+
+ private:
+  struct IconvCloser {
+    void operator()(void* handle) const;
+  };
+  void Convert(std::string_view bytes, std::u16string& out, bool atEnd);
+
+  std::unique_ptr<void, IconvCloser> handle_;
+  std::string pending_;
+};
+
+}  // namespace zolvane

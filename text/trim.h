@@ -1,0 +1,14 @@
+// The program's one trimming rule, shared by the loader, the lookups and the window.
+#pragma once
+
+#include <string_view>
+
+namespace zolvane {
+
+// The space and the ideographic space U+3000 count as spaces for trimming, and only there.
+constexpr bool IsTrimmedSpace(char16_t c) { return c == u' ' || c == u'\u3000'; }
+
+// Removes leading and trailing spaces; tabs and every other character stay.
+std::u16string_view Trim(std::u16string_view text);
+
+}  // namespace zolvane
