@@ -4,7 +4,8 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
-#include <vector>
+
+#include "dictionary/indexed_column.h"
 
 namespace zolvane {
 
@@ -22,15 +23,18 @@ class Dictionary {
   // Appends entry intEntryCount() + 1; returns false, adding nothing, when the table is full.
   bool Add(std::u16string chinese, std::u16string korean);
 
-  // The numbers of the entries whose text equals `key` exactly, ascending.
-  std::vector<int> EntriesWithChinese(std::u16string_view key) const;
-  std::vector<int> EntriesWithKorean(std::u16string_view key) const;
+  // The numbers of the entries whose text equals `key` exactly, ascending: what a scan of the
+  // column from the first entry to the last would find, without the scan.
+  EntryList EntriesWithChinese(std::u16string_view key) const {
+    return strChinese_.EntriesWith(key);
+  }
+  EntryList EntriesWithKorean(std::u16string_view key) const { return strKorean_.EntriesWith(key); }
 
  private:
   static std::size_t Slot(int entry) { return static_cast<std::size_t>(entry - 1); }
 
-  std::vector<std::u16string> strChinese_;
-  std::vector<std::u16string> strKorean_;
+  IndexedColumn strChinese_;
+  IndexedColumn strKorean_;
 };
 
 }  // namespace zolvane
