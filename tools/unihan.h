@@ -1,0 +1,36 @@
+// The two kinds of Unihan records the dictionary is built from: Korean readings and
+// simplified/traditional variants.
+#pragma once
+
+#include <map>
+#include <string_view>
+#include <vector>
+
+#include "tools/source_class.h"
+
+namespace zolvane {
+
+struct HangulReading {
+  char16_t syllable;  // a precomposed Hangul syllable, U+AC00 to U+D7A3
+  SourceClass sourceClass;
+};
+
+// Each character's kHangul readings, in the order Unihan lists them.
+using HangulReadings = std::map<char32_t, std::vector<HangulReading>>;
+
+struct Simplification {
+  char32_t traditional;
+  char32_t simplified;
+  auto operator<=>(const Simplification&) const = default;
+};
+
+// The kHangul records of Unihan_Readings.txt. Throws std::invalid_argument for a record that
+// does not have the documented shape.
+HangulReadings ParseHangulReadings(std::string_view unihanReadings);
+
+// The pairs that kSimplifiedVariant (on the traditional form) and kTraditionalVariant (on the
+// simplified form) of Unihan_Variants.txt state, sorted, each once, without a character paired
+// with itself.
+std::vector<Simplification> ParseSimplifications(std::string_view unihanVariants);
+
+}  // namespace zolvane
