@@ -1,5 +1,6 @@
 // zolvane-make-dictionary UNIHAN_DIRECTORY HANJA_LIST OUTPUT: writes the bundled dictionary and
-// prints what each of its parts holds.
+// prints what each of its parts holds. The file it writes is a modified form of the Unicode data
+// (see data/LICENSE-Unicode.txt).
 #include <exception>
 #include <fstream>
 #include <iostream>
