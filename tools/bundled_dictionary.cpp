@@ -54,14 +54,16 @@ CharacterReadings BorrowedReadings(char32_t simplified,
   return result;
 }
 
-auto UseKey(const CharacterReadings& character) {
+auto UseKey(const CharacterReadings& character, const ChineseFrequencies& frequencies) {
+  const auto frequency = frequencies.find(character.character);
   std::size_t earliest = std::numeric_limits<std::size_t>::max();
   SourceClass best = SourceClass::Other;
   for (const RankedReading& reading : character.readings) {
     if (reading.place) earliest = std::min(earliest, reading.place->position);
     best = std::min(best, reading.sourceClass);
   }
-  return std::tuple(earliest, best, character.character);
+  return std::tuple(frequency == frequencies.end() ? 0 : -frequency->second, earliest, best,
+                    character.character);
 }
 
 std::vector<CharacterReadings> SimplifiedForms(const DictionaryInput& input,
@@ -80,9 +82,10 @@ std::vector<CharacterReadings> SimplifiedForms(const DictionaryInput& input,
   for (const auto& [simplified, traditional] : traditionalOf) {
     forms.push_back(BorrowedReadings(simplified, traditional, usage));
   }
-  std::sort(forms.begin(), forms.end(), [](const CharacterReadings& a, const CharacterReadings& b) {
-    return UseKey(a) < UseKey(b);
-  });
+  std::sort(forms.begin(), forms.end(),
+            [&](const CharacterReadings& a, const CharacterReadings& b) {
+              return UseKey(a, input.frequencies) < UseKey(b, input.frequencies);
+            });
   return forms;
 }
 

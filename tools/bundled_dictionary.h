@@ -26,6 +26,7 @@ struct DictionaryInput {
   HangulReadings readings;
   std::vector<Simplification> simplifications;
   HanjaBySyllable hanjaList;
+  ChineseFrequencies frequencies;
 };
 
 // Raised when the unified characters and the compatibility ideographs alone exceed the limit.
@@ -35,9 +36,10 @@ class DictionaryDoesNotFit : public std::runtime_error {
 };
 
 // Every character with readings of its own, each romanized reading once with its best source
-// class; then the simplified forms that have no reading of their own, most used first (by the
-// earliest place of the form or of a traditional form in libhangul's lists, then by source
-// class, then by code point), as many whole characters as fit into `entryLimit` lines.
+// class; then the simplified forms that have no reading of their own, most used first, as many
+// whole characters as fit into `entryLimit` lines. Most used means the most frequent in Chinese
+// text; forms without a frequency follow, by the earliest place of the form or of a traditional
+// form in libhangul's lists, then by source class, then by code point.
 BundledDictionary BuildBundledDictionary(const DictionaryInput& input,
                                          int entryLimit = BUNDLED_ENTRY_LIMIT);
 

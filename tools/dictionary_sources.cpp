@@ -22,9 +22,10 @@ std::string ReadTextFile(const std::filesystem::path& file) {
 
 DictionaryInput ReadDictionaryInput(const std::filesystem::path& unihanDirectory,
                                     const std::filesystem::path& hanjaList) {
-  return {ParseHangulReadings(ReadBzip2File(unihanDirectory / "Unihan_Readings.txt.bz2")),
+  const std::string readings = ReadBzip2File(unihanDirectory / "Unihan_Readings.txt.bz2");
+  return {ParseHangulReadings(readings),
           ParseSimplifications(ReadBzip2File(unihanDirectory / "Unihan_Variants.txt.bz2")),
-          ParseHanjaList(ReadTextFile(hanjaList))};
+          ParseHanjaList(ReadTextFile(hanjaList)), ParseChineseFrequencies(readings)};
 }
 
 }  // namespace zolvane

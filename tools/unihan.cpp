@@ -92,6 +92,27 @@ HangulReadings ParseHangulReadings(std::string_view unihanReadings) {
   return readings;
 }
 
+ChineseFrequencies ParseChineseFrequencies(std::string_view unihanReadings) {
+  ChineseFrequencies frequencies;
+  ForEachRecord(unihanReadings, [&](const Record& record, std::string_view line) {
+    if (record.field != "kHanyuPinlu") return;
+    long long total = 0;
+    for (const std::string_view item : SplitAtSpaces(record.value)) {
+      const std::size_t open = item.find('(');
+      if (open == std::string_view::npos || !item.ends_with(')')) {
+        Malformed("kHanyuPinlu reading without a count", line);
+      }
+      const char* end = item.data() + item.size() - 1;
+      long long count = 0;
+      const auto [stop, error] = std::from_chars(item.data() + open + 1, end, count);
+      if (error != std::errc() || stop != end) Malformed("bad kHanyuPinlu count", line);
+      total += count;
+    }
+    frequencies[record.character] += total;
+  });
+  return frequencies;
+}
+
 std::vector<Simplification> ParseSimplifications(std::string_view unihanVariants) {
   std::vector<Simplification> pairs;
   ForEachRecord(unihanVariants, [&](const Record& record, std::string_view line) {

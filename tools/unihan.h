@@ -1,5 +1,5 @@
-// The two kinds of Unihan records the dictionary is built from: Korean readings and
-// simplified/traditional variants.
+// The Unihan records the dictionary is built from: Korean readings, frequencies in Chinese text
+// and simplified/traditional variants.
 #pragma once
 
 #include <map>
@@ -18,6 +18,10 @@ struct HangulReading {
 // Each character's kHangul readings, in the order Unihan lists them.
 using HangulReadings = std::map<char32_t, std::vector<HangulReading>>;
 
+// How often modern Chinese text uses each character (kHanyuPinlu: the counts of all its readings
+// in the Xiandai Hanyu Pinlu Cidian, summed).
+using ChineseFrequencies = std::map<char32_t, long long>;
+
 struct Simplification {
   char32_t traditional;
   char32_t simplified;
@@ -27,6 +31,10 @@ struct Simplification {
 // The kHangul records of Unihan_Readings.txt. Throws std::invalid_argument for a record that
 // does not have the documented shape.
 HangulReadings ParseHangulReadings(std::string_view unihanReadings);
+
+// The kHanyuPinlu records of Unihan_Readings.txt, such as "men(14950)" or "xué(5640) xiáo(1)".
+// Throws std::invalid_argument for a record without a count.
+ChineseFrequencies ParseChineseFrequencies(std::string_view unihanReadings);
 
 // The pairs that kSimplifiedVariant (on the traditional form) and kTraditionalVariant (on the
 // simplified form) of Unihan_Variants.txt state, sorted, each once, without a character paired

@@ -49,6 +49,16 @@ TEST(UnihanTest, RejectsMalformedReadings) {
   EXPECT_THROW(ParseHangulReadings("U+67\tkHangul\t리:0\n"), std::invalid_argument);
 }
 
+TEST(UnihanTest, SumsTheFrequenciesOfAllReadings) {
+  const ChineseFrequencies frequencies = ParseChineseFrequencies(
+      "U+4EEC\tkHanyuPinlu\tmen(14950)\n"
+      "U+5B66\tkHanyuPinlu\txué(5640) xiáo(1)\n"
+      "U+5B66\tkHangul\t학:N\n");
+  EXPECT_EQ((ChineseFrequencies{{U'们', 14950}, {U'学', 5641}}), frequencies);
+  EXPECT_THROW(ParseChineseFrequencies("U+4EEC\tkHanyuPinlu\tmen\n"), std::invalid_argument);
+  EXPECT_THROW(ParseChineseFrequencies("U+4EEC\tkHanyuPinlu\tmen(1x)\n"), std::invalid_argument);
+}
+
 TEST(UnihanTest, PairsTraditionalAndSimplifiedFromBothFields) {
   const std::vector<Simplification> pairs = ParseSimplifications(
       "U+5B78\tkSimplifiedVariant\tU+5B66\n"
