@@ -69,8 +69,7 @@ std::u16string WithLineFeeds(std::u16string_view resultText) {
 
 class Companion {
  public:
-  Companion(const Options& options, const CodePage& codePage, std::ostream& out,
-            std::ostream& err)
+  Companion(const Options& options, const CodePage& codePage, std::ostream& out, std::ostream& err)
       : options_(options), codePage_(codePage), out_(out), err_(err) {}
 
   bool Load() {

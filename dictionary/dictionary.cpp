@@ -3,7 +3,8 @@
 namespace zolvane {
 namespace {
 
-std::vector<int> EntriesEqualTo(const std::vector<std::u16string>& column, std::u16string_view key) {
+std::vector<int> EntriesEqualTo(const std::vector<std::u16string>& column,
+                                std::u16string_view key) {
   std::vector<int> entries;
   for (std::size_t slot = 0; slot < column.size(); ++slot) {
     if (column[slot] == key) entries.push_back(static_cast<int>(slot) + 1);

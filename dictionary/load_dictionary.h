@@ -12,11 +12,11 @@ inline constexpr char DICTIONARY_FILE_NAME[] = "ZOLVANE.DAT";
 
 enum class LoadStatus {
   Loaded,
-  Missing,       // no file of that name
-  NotAFile,      // a directory, a FIFO or another non-regular file
-  Unreadable,    // the file cannot be opened
-  ReadError,     // a read failed part way
-  ColonTooFar,   // a line's first colon stands at position 32767 or later
+  Missing,      // no file of that name
+  NotAFile,     // a directory, a FIFO or another non-regular file
+  Unreadable,   // the file cannot be opened
+  ReadError,    // a read failed part way
+  ColonTooFar,  // a line's first colon stands at position 32767 or later
   OutOfMemory,
 };
 

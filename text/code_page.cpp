@@ -53,8 +53,8 @@ CodePage CodePage::System() {
 }
 
 CodePage::CodePage(std::string name) : name_(std::move(name)) {
-  for (const auto& [to, from] : {std::pair{std::string(kUtf16), name_},
-                                 std::pair{name_, std::string(kUtf16)}}) {
+  for (const auto& [to, from] :
+       {std::pair{std::string(kUtf16), name_}, std::pair{name_, std::string(kUtf16)}}) {
     iconv_t handle = OpenIconv(to, from);
     if (IsInvalid(handle)) throw std::invalid_argument("unknown code page: " + name_);
     iconv_close(handle);
@@ -83,9 +83,8 @@ std::string CodePage::Encode(std::u16string_view text) const {
   while (true) {
     char* out = buffer.data();
     std::size_t outLeft = buffer.size();
-    const std::size_t result =
-        flushing ? iconv(handle, nullptr, nullptr, &out, &outLeft)
-                 : iconv(handle, &in, &inLeft, &out, &outLeft);
+    const std::size_t result = flushing ? iconv(handle, nullptr, nullptr, &out, &outLeft)
+                                        : iconv(handle, &in, &inLeft, &out, &outLeft);
     encoded.append(buffer.data(), buffer.size() - outLeft);
     if (result != static_cast<std::size_t>(-1)) {
       // glibc counts characters it replaced by a stand-in as irreversible conversions.

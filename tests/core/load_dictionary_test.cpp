@@ -1,0 +1,147 @@
+#include "dictionary/load_dictionary.h"
+
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "temporary_directory.h"
+
+namespace zolvane {
+namespace {
+
+using Entries = std::vector<std::pair<std::u16string, std::u16string>>;
+
+Entries EntriesOf(const Dictionary& dictionary) {
+  Entries entries;
+  for (int i = 1; i <= dictionary.intEntryCount(); ++i) {
+    entries.emplace_back(dictionary.strChinese(i), dictionary.strKorean(i));
+  }
+  return entries;
+}
+
+class LoadDictionaryTest : public testing::Test {
+ protected:
+  LoadStatus Load(std::string_view bytes) {
+    return LoadDictionary(dictionary_, directory_.Write("ZOLVANE.DAT", bytes), CodePage("UTF-8"));
+  }
+
+  TemporaryDirectory directory_;
+  Dictionary dictionary_;
+};
+
+TEST_F(LoadDictionaryTest, ReadsUsableLinesAndSkipsTheRest) {
+  const struct {
+    const char* name;
+    std::string_view bytes;
+    Entries expected;
+  } cases[] = {
+      {"two readings in file order", "金:kim\r\n金:kum\r\n", {{u"金", u"kim"}, {u"金", u"kum"}}},
+      {"colon first is skipped", ":kim\r\n", {}},
+      {"nothing after the colon", "金:\r\n", {{u"金", u""}}},
+      {"only spaces before the colon", "  :kim\r\n", {{u"", u"kim"}}},
+      {"further colons belong to the reading", "金:a:b:c", {{u"金", u"a:b:c"}}},
+      {"spaces trimmed, tabs kept", "  金\t:  kim \t \r\n", {{u"金\t", u"kim \t"}}},
+      {"ideographic spaces trimmed", "\u3000金\u3000:\u3000kim", {{u"金", u"kim"}}},
+      {"full-width colon is no separator", "金：kim\r\n", {}},
+      {"empty and colon-free lines", "\r\n\r\nno colon\r\n金:kim", {{u"金", u"kim"}}},
+      {"last line without line end", "a:1\r\nb:2", {{u"a", u"1"}, {u"b", u"2"}}},
+      {"line end at the very end", "a:1\r\n", {{u"a", u"1"}}},
+      {"CR alone ends a line", "a:1\rb:2\r", {{u"a", u"1"}, {u"b", u"2"}}},
+      {"LF alone ends a line", "a:1\nb:2\n", {{u"a", u"1"}, {u"b", u"2"}}},
+      {"mixed line ends",
+       "a:1\r\nb:2\nc:3\rd:4",
+       {{u"a", u"1"}, {u"b", u"2"}, {u"c", u"3"}, {u"d", u"4"}}},
+      {"LF CR is two line ends", "a:1\n\rb:2", {{u"a", u"1"}, {u"b", u"2"}}},
+      {"byte-order mark skipped", "\xEF\xBB\xBF金:kim", {{u"金", u"kim"}}},
+      {"invalid bytes become U+FFFD", "\xFF:k\xFEm", {{u"\uFFFD", u"k\uFFFDm"}}},
+      {"NUL bytes are characters",
+       std::string_view("a\0b:k\0m", 7),
+       {{std::u16string(u"a\0b", 3), std::u16string(u"k\0m", 3)}}},
+      {"a character outside the BMP", "\xF0\xA0\x80\x80:ka", {{u"\U00020000", u"ka"}}},
+      {"empty file", "", {}},
+  };
+  for (const auto& c : cases) {
+    Dictionary dictionary;
+    ASSERT_EQ(LoadStatus::Loaded,
+              LoadDictionary(dictionary, directory_.Write("case.DAT", c.bytes), CodePage("UTF-8")))
+        << c.name;
+    EXPECT_EQ(c.expected, EntriesOf(dictionary)) << c.name;
+  }
+}
+
+TEST_F(LoadDictionaryTest, ReadsTheBundledEdgeCaseFixtureByteForByte) {
+  ASSERT_EQ(LoadStatus::Loaded,
+            LoadDictionary(dictionary_, ZOLVANE_FIXTURES_DIR "/edge_cases.DAT", CodePage("UTF-8")));
+  const Entries expected = {{u"金", u"kim"},      {u"金", u"kum"},   {u"金", u""},   {u"", u"kim"},
+                            {u"李", u"ri:i:lee"}, {u"山\t", u"san"}, {u"今", u"kum"}};
+  EXPECT_EQ(expected, EntriesOf(dictionary_));
+}
+
+TEST_F(LoadDictionaryTest, StopsAtTheFirstUsableLineBeyondCapacity) {
+  std::string bytes;
+  for (int i = 1; i <= MAX_ENTRIES; ++i) bytes += "c:" + std::to_string(i) + "\r\n";
+  bytes += "no colon\r\n:skipped\r\n";
+  ASSERT_EQ(LoadStatus::Loaded, Load(bytes + "over:10001\r\n"
+                                             "\xFF:never read"));
+  ASSERT_EQ(MAX_ENTRIES, dictionary_.intEntryCount());
+  EXPECT_EQ(u"10000", dictionary_.strKorean(MAX_ENTRIES));
+
+  // Everything after the stop is left unread, even a line that would otherwise fail the load.
+  Dictionary full;
+  const std::string farColon = std::string(40000, 'x') + ":late";
+  EXPECT_EQ(LoadStatus::Loaded,
+            LoadDictionary(full, directory_.Write("full.DAT", bytes + "over:1\r\n" + farColon),
+                           CodePage("UTF-8")));
+}
+
+TEST_F(LoadDictionaryTest, FailsWhenTheFirstColonStandsAtPosition32767OrLater) {
+  const std::string before32766(32765, 'x');
+  ASSERT_EQ(LoadStatus::Loaded, Load(before32766 + ":kim\r\n"));
+  EXPECT_EQ(32765u, dictionary_.strChinese(1).size());
+
+  Dictionary other;
+  const std::string before32767(32766, 'x');
+  EXPECT_EQ(LoadStatus::ColonTooFar,
+            LoadDictionary(other, directory_.Write("far.DAT", "a:1\r\n" + before32767 + ":kim"),
+                           CodePage("UTF-8")));
+
+  // Positions count UTF-16 code units: 16383 pairs put the colon at 32767.
+  Dictionary pairs;
+  std::string astral;
+  for (int i = 0; i < 16383; ++i) astral += "\xF0\xA0\x80\x80";
+  EXPECT_EQ(
+      LoadStatus::ColonTooFar,
+      LoadDictionary(pairs, directory_.Write("pairs.DAT", astral + ":ka"), CodePage("UTF-8")));
+}
+
+TEST_F(LoadDictionaryTest, ALongLineWithoutAColonIsSkipped) {
+  ASSERT_EQ(LoadStatus::Loaded, Load(std::string(200000, 'x') + "\r\n金:kim"));
+  EXPECT_EQ((Entries{{u"金", u"kim"}}), EntriesOf(dictionary_));
+}
+
+TEST_F(LoadDictionaryTest, ReportsFilesThatCannotBeRead) {
+  EXPECT_EQ(LoadStatus::Missing,
+            LoadDictionary(dictionary_, directory_.path() / "absent.DAT", CodePage("UTF-8")));
+  std::filesystem::create_directory(directory_.path() / "dir.DAT");
+  EXPECT_EQ(LoadStatus::NotAFile,
+            LoadDictionary(dictionary_, directory_.path() / "dir.DAT", CodePage("UTF-8")));
+  const std::filesystem::path fifo = directory_.path() / "fifo.DAT";
+  ASSERT_EQ(0, mkfifo(fifo.c_str(), 0600));
+  EXPECT_EQ(LoadStatus::NotAFile, LoadDictionary(dictionary_, fifo, CodePage("UTF-8")));
+}
+
+TEST_F(LoadDictionaryTest, TheProgramsFormReadsZolvaneDatInTheCurrentDirectory) {
+  directory_.Write("ZOLVANE.DAT", "金:kim\r\n");
+  const std::filesystem::path previous = std::filesystem::current_path();
+  std::filesystem::current_path(directory_.path());
+  const LoadStatus status = LoadDictionary(dictionary_);
+  std::filesystem::current_path(previous);
+  ASSERT_EQ(LoadStatus::Loaded, status);
+  EXPECT_EQ((Entries{{u"金", u"kim"}}), EntriesOf(dictionary_));
+}
+
+}  // namespace
+}  // namespace zolvane
