@@ -54,6 +54,8 @@ CharacterReadings BorrowedReadings(char32_t simplified,
   return result;
 }
 
+// Sorts the most used form first: the most frequent in Chinese text, then the earliest in
+// libhangul's lists, then the best source class, then the lowest code point.
 auto UseKey(const CharacterReadings& character, const ChineseFrequencies& frequencies) {
   const auto frequency = frequencies.find(character.character);
   std::size_t earliest = std::numeric_limits<std::size_t>::max();
