@@ -2,10 +2,15 @@
 
 namespace zolvane {
 
-bool Dictionary::Add(std::u16string chinese, std::u16string korean) {
+bool Dictionary::Add(std::u16string_view chinese, std::u16string_view korean) {
   if (IsFull()) return false;
-  strChinese_.Append(std::move(chinese));
-  strKorean_.Append(std::move(korean));
+  // The table has a fixed capacity: taking it at once spares growing it entry by entry.
+  if (intEntryCount() == 0) {
+    strChinese_.Reserve(MAX_ENTRIES);
+    strKorean_.Reserve(MAX_ENTRIES);
+  }
+  strChinese_.Append(chinese);
+  strKorean_.Append(korean);
   return true;
 }
 

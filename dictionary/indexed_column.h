@@ -3,89 +3,67 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <iterator>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
 
 namespace zolvane {
 
-// The numbers of the entries that share one text, ascending. It walks the column's chain of
-// entries with that text and stays valid until the column changes.
-class EntryList {
- public:
-  class Iterator {
-   public:
-    using iterator_concept = std::forward_iterator_tag;
-    using iterator_category = std::input_iterator_tag;
-    using value_type = int;
-    using difference_type = std::ptrdiff_t;
+// The numbers of the entries that share one text, ascending. Valid until the column changes.
+using EntryList = std::span<const std::int16_t>;
 
-    Iterator() = default;
-    Iterator(const std::int16_t* next, int entry) : next_(next), entry_(entry) {}
-
-    int operator*() const { return entry_; }
-    Iterator& operator++() {
-      entry_ = next_[entry_ - 1];
-      return *this;
-    }
-    Iterator operator++(int) {
-      Iterator before = *this;
-      ++*this;
-      return before;
-    }
-    bool operator==(const Iterator& other) const { return entry_ == other.entry_; }
-
-   private:
-    const std::int16_t* next_ = nullptr;
-    int entry_ = 0;  // 0 past the last entry
-  };
-
-  EntryList() = default;
-  EntryList(const std::int16_t* next, int first) : next_(next), first_(first) {}
-
-  Iterator begin() const { return {next_, first_}; }
-  Iterator end() const { return {next_, 0}; }
-  bool empty() const { return first_ == 0; }
-
- private:
-  const std::int16_t* next_ = nullptr;
-  int first_ = 0;
-};
-
-// The texts of one column in entry order, and for each distinct text the chain of its entries,
-// kept up to date as texts are appended. Holds at most INT16_MAX texts.
+// The texts of one column in entry order, stored one after another, and for each distinct text
+// the list of its entries, kept up to date as texts are appended. Holds at most INT16_MAX texts.
 class IndexedColumn {
  public:
-  std::size_t size() const { return texts_.size(); }
-  const std::u16string& at(std::size_t slot) const { return texts_.at(slot); }
+  std::size_t Size() const { return ends_.size(); }
+  // The text of entry `slot` + 1, valid until the column changes; throws std::out_of_range when
+  // there is no such entry.
+  std::u16string_view TextAt(std::size_t slot) const;
 
-  // Appends the text of the next entry, number size() + 1.
-  void Append(std::u16string text);
+  // Makes room for `count` texts and for as many distinct ones in the index.
+  void Reserve(std::size_t count);
+
+  // Appends the text of the next entry, number Size() + 1. When it throws (out of memory), the
+  // column is as it was.
+  void Append(std::u16string_view text);
 
   // Every entry whose text equals `key` exactly, in entry order, duplicates included.
   EntryList EntriesWith(std::u16string_view key) const;
 
+  // The heap that the texts take, and that the index over them takes.
+  std::size_t TableBytes() const;
+  std::size_t IndexBytes() const;
+
  private:
-  // A distinct text: the entry that holds it first (0 marks a free slot), the entry that holds
-  // it last, and its hash, which spares most string comparisons and all rehashing.
-  struct Key {
-    std::uint32_t hash = 0;
-    std::int16_t first = 0;
-    std::int16_t last = 0;
+  // An entry list of more than one entry: where it starts in lists_ and how long it is; it has
+  // room for the next power of two of entries.
+  struct List {
+    std::uint32_t start = 0;
+    std::uint16_t count = 0;
   };
 
-  static std::uint32_t Hash(std::u16string_view text);
+  std::u16string_view TextOf(std::int16_t entry) const;
+  // The latest entry with the text of a used slot: the one most likely still in the cache.
+  std::int16_t LatestEntryOf(std::int16_t slotValue) const;
   // The slot that holds `text`, or the free slot where it belongs.
   std::size_t Probe(std::u16string_view text, std::uint32_t hash) const;
-  void Grow();
+  void Rehash(std::size_t slotCount);
+  void AddToSlot(std::size_t slot, std::int16_t entry);
 
-  std::vector<std::u16string> texts_;
-  // next_[entry - 1]: the next entry with the same text, 0 after the last one.
-  std::vector<std::int16_t> next_;
-  // Open addressing with linear probing; the size is a power of two, at most 3/4 full.
-  std::vector<Key> keys_;
-  std::size_t keyCount_ = 0;
+  std::vector<char16_t> chars_;
+  // ends_[i]: where text i + 1 ends in chars_; it starts where the one before ends.
+  std::vector<std::uint32_t> ends_;
+  // Open addressing with linear probing, at most 3/4 full, a power of two in size. A slot holds
+  // 0 when free, the entry when one entry has the text, and -(i + 1) when the entries are
+  // lists_[i]; a list of one is the slot itself.
+  std::vector<std::int16_t> slots_;
+  std::size_t usedSlots_ = 0;
+  std::vector<List> lists_;
+  std::vector<std::int16_t> listEntries_;
+  // The slot of the latest text: a file sorted by this column repeats it line after line.
+  std::size_t latestSlot_ = 0;
 };
 
 }  // namespace zolvane
