@@ -31,11 +31,6 @@ std::size_t ListIndex(std::int16_t slotValue) { return static_cast<std::size_t>(
 
 }  // namespace
 
-std::u16string_view IndexedColumn::TextAt(std::size_t slot) const {
-  if (slot >= ends_.size()) throw std::out_of_range("no such entry");
-  return TextOf(static_cast<std::int16_t>(slot + 1));
-}
-
 void IndexedColumn::Reserve(std::size_t count) {
   ends_.reserve(count);
   if (SlotsFor(count) > slots_.size()) Rehash(SlotsFor(count));
@@ -80,12 +75,6 @@ std::size_t IndexedColumn::TableBytes() const {
 std::size_t IndexedColumn::IndexBytes() const {
   return slots_.capacity() * sizeof(std::int16_t) + lists_.capacity() * sizeof(List) +
          listEntries_.capacity() * sizeof(std::int16_t);
-}
-
-std::u16string_view IndexedColumn::TextOf(std::int16_t entry) const {
-  const auto slot = static_cast<std::size_t>(entry - 1);
-  const std::uint32_t start = slot == 0 ? 0 : ends_[slot - 1];
-  return {chars_.data() + start, ends_[slot] - start};
 }
 
 std::int16_t IndexedColumn::LatestEntryOf(std::int16_t slotValue) const {

@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <span>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -20,7 +21,10 @@ class IndexedColumn {
   std::size_t Size() const { return ends_.size(); }
   // The text of entry `slot` + 1, valid until the column changes; throws std::out_of_range when
   // there is no such entry.
-  std::u16string_view TextAt(std::size_t slot) const;
+  std::u16string_view TextAt(std::size_t slot) const {
+    if (slot >= ends_.size()) throw std::out_of_range("no such entry");
+    return TextOf(static_cast<std::int16_t>(slot + 1));
+  }
 
   // Makes room for `count` texts and for as many distinct ones in the index.
   void Reserve(std::size_t count);
@@ -44,7 +48,11 @@ class IndexedColumn {
     std::uint16_t count = 0;
   };
 
-  std::u16string_view TextOf(std::int16_t entry) const;
+  std::u16string_view TextOf(std::int16_t entry) const {
+    const auto slot = static_cast<std::size_t>(entry - 1);
+    const std::uint32_t start = slot == 0 ? 0 : ends_[slot - 1];
+    return {chars_.data() + start, ends_[slot] - start};
+  }
   // The latest entry with the text of a used slot: the one most likely still in the cache.
   std::int16_t LatestEntryOf(std::int16_t slotValue) const;
   // The slot that holds `text`, or the free slot where it belongs.
