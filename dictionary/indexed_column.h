@@ -41,8 +41,8 @@ class IndexedColumn {
   std::size_t IndexBytes() const;
 
  private:
-  // An entry list of more than one entry: where it starts in lists_ and how long it is; it has
-  // room for the next power of two of entries.
+  // An entry list of more than one entry: where it starts in listEntries_ and how long it is; it
+  // has room for the next power of two of entries.
   struct List {
     std::uint32_t start = 0;
     std::uint16_t count = 0;
