@@ -117,6 +117,38 @@ TEST_F(LoadDictionaryTest, FailsWhenTheFirstColonStandsAtPosition32767OrLater) {
       LoadDictionary(pairs, directory_.Write("pairs.DAT", astral + ":ka"), CodePage("UTF-8")));
 }
 
+// The loader reads the file 64 KiB at a time: a padding line moves the end of the first read to
+// every place in the lines that follow, a split UTF-8 character and a split CR LF among them.
+TEST_F(LoadDictionaryTest, LinesThatSpanTwoReadsGiveTheSameEntries) {
+  constexpr std::size_t kReadSize = 65536;
+  const std::string lines =
+      " \xE9\x87\x91 : kim \r\n:skipped\r\nno colon\r\n\xE5\xB1\xB1:san\r\na:";
+  const Entries expected = {{u"金", u"kim"}, {u"山", u"san"}, {u"a", u""}};
+  for (std::size_t split = 0; split <= lines.size(); ++split) {
+    const std::string padding = std::string(kReadSize - split - 2, 'x') + "\r\n";
+    Dictionary dictionary;
+    ASSERT_EQ(LoadStatus::Loaded,
+              LoadDictionary(dictionary, directory_.Write("split.DAT", padding + lines),
+                             CodePage("UTF-8")))
+        << "split after " << split << " bytes";
+    EXPECT_EQ(expected, EntriesOf(dictionary)) << "split after " << split << " bytes";
+  }
+}
+
+TEST_F(LoadDictionaryTest, AFirstColonTooFarIsFoundAcrossReads) {
+  const std::string prefix = "a:1\r\n" + std::string(65536, 'x');
+  Dictionary far;
+  EXPECT_EQ(
+      LoadStatus::ColonTooFar,
+      LoadDictionary(far, directory_.Write("far.DAT", prefix + ":kim\r\n"), CodePage("UTF-8")));
+  // A line whose colon stands at position 32766 exactly, beginning just before a read ends.
+  const std::string padding = std::string(65536 - 10 - 2, 'x') + "\r\n";
+  ASSERT_EQ(LoadStatus::Loaded, Load(padding + std::string(32765, 'y') + ":kim"));
+  ASSERT_EQ(1, dictionary_.intEntryCount());
+  EXPECT_EQ(32765u, dictionary_.strChinese(1).size());
+  EXPECT_EQ(u"kim", dictionary_.strKorean(1));
+}
+
 TEST_F(LoadDictionaryTest, ALongLineWithoutAColonIsSkipped) {
   ASSERT_EQ(LoadStatus::Loaded, Load(std::string(200000, 'x') + "\r\n金:kim"));
   EXPECT_EQ((Entries{{u"金", u"kim"}}), EntriesOf(dictionary_));
