@@ -29,6 +29,17 @@ std::size_t SlotsFor(std::size_t keys) {
 
 std::size_t ListIndex(std::int16_t slotValue) { return static_cast<std::size_t>(-slotValue - 1); }
 
+// Texts are mostly a character or a syllable: a loop beats a call to compare or copy them.
+bool SameText(std::u16string_view a, std::u16string_view b) {
+  if (a.size() != b.size()) return false;
+  for (std::size_t i = 0; i < a.size(); ++i) {
+    if (a[i] != b[i]) return false;
+  }
+  return true;
+}
+
+bool IsPowerOfTwo(std::size_t count) { return (count & (count - 1)) == 0; }
+
 }  // namespace
 
 void IndexedColumn::Reserve(std::size_t count) {
@@ -37,16 +48,13 @@ void IndexedColumn::Reserve(std::size_t count) {
 }
 
 void IndexedColumn::Append(std::u16string_view text) {
-  if (usedSlots_ + 1 > slots_.size() / 4 * 3) Rehash(slots_.size() * 2);
-  const bool repeated = !ends_.empty() && TextOf(static_cast<std::int16_t>(Size())) == text;
-  const std::size_t slot = repeated ? latestSlot_ : Probe(text, Hash(text));
   if (chars_.size() + text.size() > std::numeric_limits<std::uint32_t>::max()) {
     throw std::length_error("column too long");
   }
+  const std::size_t slot = SlotFor(text);
   const std::size_t entryCount = Size();
   const std::size_t charCount = chars_.size();
   try {
-    // Texts are mostly a character or a syllable: a loop beats a call to copy them.
     for (const char16_t unit : text) chars_.push_back(unit);
     ends_.push_back(static_cast<std::uint32_t>(chars_.size()));
     AddToSlot(slot, static_cast<std::int16_t>(Size()));
@@ -83,11 +91,21 @@ std::int16_t IndexedColumn::LatestEntryOf(std::int16_t slotValue) const {
   return listEntries_[list.start + list.count - 1u];
 }
 
+std::size_t IndexedColumn::SlotFor(std::u16string_view text) {
+  if (!ends_.empty() && SameText(TextOf(static_cast<std::int16_t>(Size())), text)) {
+    return latestSlot_;
+  }
+  if (usedSlots_ + 1 > slots_.size() / 4 * 3) [[unlikely]] {
+    Rehash(slots_.size() * 2);
+  }
+  return Probe(text, Hash(text));
+}
+
 std::size_t IndexedColumn::Probe(std::u16string_view text, std::uint32_t hash) const {
   const std::size_t mask = slots_.size() - 1;
   for (std::size_t slot = hash & mask;; slot = (slot + 1) & mask) {
     const std::int16_t value = slots_[slot];
-    if (value == 0 || TextOf(LatestEntryOf(value)) == text) return slot;
+    if (value == 0 || SameText(TextOf(LatestEntryOf(value)), text)) return slot;
   }
 }
 
@@ -114,6 +132,18 @@ void IndexedColumn::AddToSlot(std::size_t slot, std::int16_t entry) {
     ++usedSlots_;
     return;
   }
+  if (value < 0) {
+    List& list = lists_[ListIndex(value)];
+    if (!IsPowerOfTwo(list.count)) {
+      listEntries_[list.start + list.count] = entry;
+      ++list.count;
+      return;
+    }
+  }
+  AddToFullSlot(value, entry);
+}
+
+void IndexedColumn::AddToFullSlot(std::int16_t& value, std::int16_t entry) {
   if (value > 0) {
     // The text's second entry: its entries move from the slot into a list.
     const auto start = static_cast<std::uint32_t>(listEntries_.size());
@@ -122,17 +152,15 @@ void IndexedColumn::AddToSlot(std::size_t slot, std::int16_t entry) {
     value = static_cast<std::int16_t>(-static_cast<int>(lists_.size()));
     return;
   }
+  // The list is full: it grows where it is when it ends the storage, else it moves to the end.
   List& list = lists_[ListIndex(value)];
   const std::size_t count = list.count;
-  if ((count & (count - 1)) == 0) {
-    // The list is full: it grows where it is when it ends the storage, else it moves to the end.
-    const bool last = list.start + count == listEntries_.size();
-    const std::size_t start = last ? list.start : listEntries_.size();
-    listEntries_.resize(start + 2 * count);
-    if (!last) {
-      std::copy_n(listEntries_.data() + list.start, count, listEntries_.data() + start);
-      list.start = static_cast<std::uint32_t>(start);
-    }
+  const bool last = list.start + count == listEntries_.size();
+  const std::size_t start = last ? list.start : listEntries_.size();
+  listEntries_.resize(start + 2 * count);
+  if (!last) {
+    std::copy_n(listEntries_.data() + list.start, count, listEntries_.data() + start);
+    list.start = static_cast<std::uint32_t>(start);
   }
   listEntries_[list.start + count] = entry;
   list.count = static_cast<std::uint16_t>(count + 1);

@@ -55,10 +55,15 @@ class IndexedColumn {
   }
   // The latest entry with the text of a used slot: the one most likely still in the cache.
   std::int16_t LatestEntryOf(std::int16_t slotValue) const;
+  // The slot of the text, or the free slot where it belongs, after growing the table when a new
+  // text would fill it beyond 3/4.
+  std::size_t SlotFor(std::u16string_view text);
   // The slot that holds `text`, or the free slot where it belongs.
   std::size_t Probe(std::u16string_view text, std::uint32_t hash) const;
   void Rehash(std::size_t slotCount);
   void AddToSlot(std::size_t slot, std::int16_t entry);
+  // A slot that holds one entry, or a list without room for another.
+  void AddToFullSlot(std::int16_t& value, std::int16_t entry);
 
   std::vector<char16_t> chars_;
   // ends_[i]: where text i + 1 ends in chars_; it starts where the one before ends.
