@@ -1,0 +1,145 @@
+// Click to text: from a click on Convert to the result in the output box, in the program's window
+// with the bundled dictionary. Each click converts ten units, as many as a half takes.
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <QDir>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QtTest>
+#include <algorithm>
+#include <chrono>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "bench_dictionaries.h"
+#include "conversion/direction.h"
+#include "dictionary/load_dictionary.h"
+#include "window/main_window.h"
+
+namespace zolvane::bench {
+namespace {
+
+struct Half {
+  Direction direction;
+  const char* input;
+  const char* button;
+  const char* output;
+};
+
+constexpr Half kUpperHalf{Direction::ChineseToKorean, "txtCInput", "cmdC2K", "txtKOutput"};
+constexpr Half kLowerHalf{Direction::KoreanToChinese, "txtKInput", "cmdK2C", "txtCOutput"};
+
+QString ToQString(std::u16string_view text) {
+  return QString(reinterpret_cast<const QChar*>(text.data()), static_cast<qsizetype>(text.size()));
+}
+
+// The input of a half and the text that its output box is to show after a click: the first Hanja
+// of each lookup reading for the upper half, the readings for the lower one.
+struct Request {
+  QString input;
+  QString expectedOutput;
+};
+
+std::optional<Request> RequestFor(Direction direction) {
+  Dictionary dictionary;
+  if (LoadDictionary(dictionary, BundledDictionary().path, CodePage("UTF-8")) !=
+      LoadStatus::Loaded) {
+    return std::nullopt;
+  }
+  std::u16string input;
+  for (const Reading& reading : LookupReadings) {
+    const EntryList entries = dictionary.EntriesWithKorean(reading.romanized);
+    if (entries.empty()) return std::nullopt;
+    if (direction == Direction::ChineseToKorean) {
+      input += dictionary.strChinese(*entries.begin());
+    } else {
+      if (!input.empty()) input += u' ';
+      input += reading.romanized;
+    }
+  }
+  const Conversion conversion = Convert(direction, input, dictionary);
+  if (!conversion.found) return std::nullopt;
+  QString expected = ToQString(conversion.resultText);
+  expected.replace(QLatin1String("\r\n"), QLatin1String("\n"));
+  return Request{ToQString(input), expected};
+}
+
+// The program's window, started in the directory of the bundled dictionary as the program is.
+class RunningWindow {
+ public:
+  RunningWindow() : previousDirectory_(QDir::currentPath()) {
+    QDir::setCurrent(QString::fromStdString(BundledDictionary().path.parent_path().string()));
+    window_ = std::make_unique<MainWindow>();
+    started_ = QTest::qWaitFor([this] { return window_->isVisible(); }) &&
+               QTest::qWaitForWindowActive(window_.get());
+    // Lets the Activate handler, which follows from a zero-delay timer, run first.
+    QTest::qWait(20);
+  }
+  RunningWindow(const RunningWindow&) = delete;
+  RunningWindow& operator=(const RunningWindow&) = delete;
+  ~RunningWindow() {
+    window_.reset();
+    QDir::setCurrent(previousDirectory_);
+  }
+
+  bool started() const { return started_; }
+
+  template <typename Widget>
+  Widget* Control(const char* name) const {
+    return window_->findChild<Widget*>(QLatin1String(name));
+  }
+
+ private:
+  QString previousDirectory_;
+  std::unique_ptr<MainWindow> window_;
+  bool started_ = false;
+};
+
+void ClickToText(benchmark::State& state, const Half& half) {
+  const std::optional<Request> request = RequestFor(half.direction);
+  if (!request) {
+    state.SkipWithError("the lookup readings are not all in the dictionary");
+    return;
+  }
+  RunningWindow window;
+  if (!window.started()) {
+    state.SkipWithError("the window did not start");
+    return;
+  }
+  auto* input = window.Control<QLineEdit>(half.input);
+  auto* button = window.Control<QPushButton>(half.button);
+  auto* output = window.Control<QPlainTextEdit>(half.output);
+  std::vector<double> clicks;
+  for (auto _ : state) {
+    input->setText(request->input);
+    output->clear();
+    // The handler runs within the click: once it returns, the box holds the result.
+    const auto start = std::chrono::steady_clock::now();
+    QTest::mouseClick(button, Qt::LeftButton);
+    const auto end = std::chrono::steady_clock::now();
+    const double seconds = std::chrono::duration<double>(end - start).count();
+    state.SetIterationTime(seconds);
+    clicks.push_back(seconds);
+    if (output->toPlainText() != request->expectedOutput) {
+      state.SkipWithError("the output box does not hold the result");
+      return;
+    }
+  }
+  std::sort(clicks.begin(), clicks.end());
+  state.counters["median_us"] = clicks[clicks.size() / 2] * 1e6;
+  state.SetLabel(BundledDictionary().description);
+}
+
+void BM_Click_ChineseToKorean(benchmark::State& state) { ClickToText(state, kUpperHalf); }
+void BM_Click_KoreanToChinese(benchmark::State& state) { ClickToText(state, kLowerHalf); }
+
+}  // namespace
+
+BENCHMARK(BM_Click_ChineseToKorean)->UseManualTime()->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_Click_KoreanToChinese)->UseManualTime()->Unit(benchmark::kMicrosecond);
+
+}  // namespace zolvane::bench

@@ -1,0 +1,150 @@
+// Start-up: from the start of a process to its first painted frame, the program's window with the
+// bundled dictionary against an empty window of the same size in the same program, bare and with
+// one line of text, each in a fresh process on the offscreen platform; and the peak resident
+// memory of each.
+#include <benchmark/benchmark.h>
+#include <fcntl.h>
+#include <sys/wait.h>
+#include <time.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <charconv>
+#include <cstdio>
+#include <filesystem>
+#include <optional>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "bench_dictionaries.h"
+
+extern char** environ;
+
+namespace zolvane::bench {
+namespace {
+
+struct Launch {
+  double seconds = 0;
+  long peakKib = 0;
+};
+
+// The environment of this process with the offscreen platform, and a runtime directory of its
+// own so that the toolkit has no reason to complain about a missing one.
+class ChildEnvironment {
+ public:
+  ChildEnvironment() {
+    std::string pattern =
+        (std::filesystem::temp_directory_path() / "zolvane-runtime-XXXXXX").string();
+    runtimeDirectory_ = mkdtemp(pattern.data());
+    for (char** variable = environ; *variable != nullptr; ++variable) {
+      const std::string_view entry(*variable);
+      if (!entry.starts_with("QT_QPA_PLATFORM=") && !entry.starts_with("XDG_RUNTIME_DIR=")) {
+        strings_.emplace_back(entry);
+      }
+    }
+    strings_.push_back("QT_QPA_PLATFORM=offscreen");
+    strings_.push_back("XDG_RUNTIME_DIR=" + runtimeDirectory_.string());
+    for (std::string& string : strings_) pointers_.push_back(string.data());
+    pointers_.push_back(nullptr);
+  }
+  ChildEnvironment(const ChildEnvironment&) = delete;
+  ChildEnvironment& operator=(const ChildEnvironment&) = delete;
+  ~ChildEnvironment() {
+    std::error_code ignored;
+    std::filesystem::remove_all(runtimeDirectory_, ignored);
+  }
+
+  char** get() { return pointers_.data(); }
+
+ private:
+  std::filesystem::path runtimeDirectory_;
+  std::vector<std::string> strings_;
+  std::vector<char*> pointers_;
+};
+
+long long MonotonicNanoseconds() {
+  timespec now{};
+  clock_gettime(CLOCK_MONOTONIC, &now);
+  return now.tv_sec * 1000000000LL + now.tv_nsec;
+}
+
+// Runs the first-frame program in the directory of the bundled dictionary. Between fork and exec
+// the child only does what is safe there: it takes the time and writes it out by hand.
+std::optional<Launch> RunFirstFrame(const char* mode, char** environment) {
+  static const std::string directory = BundledDictionary().path.parent_path().string();
+  int output[2];
+  if (pipe2(output, O_CLOEXEC) != 0) return std::nullopt;
+  const pid_t pid = fork();
+  if (pid == 0) {
+    if (dup2(output[1], STDOUT_FILENO) < 0 || chdir(directory.c_str()) != 0) _exit(127);
+    char start[24] = {};
+    std::to_chars(start, start + sizeof start - 1, MonotonicNanoseconds());
+    char* const arguments[] = {const_cast<char*>(ZOLVANE_FIRST_FRAME), const_cast<char*>(mode),
+                               start, nullptr};
+    execve(ZOLVANE_FIRST_FRAME, arguments, environment);
+    _exit(127);
+  }
+  close(output[1]);
+  if (pid < 0) {
+    close(output[0]);
+    return std::nullopt;
+  }
+  std::string text;
+  char buffer[256];
+  ssize_t count = 0;
+  while ((count = read(output[0], buffer, sizeof buffer)) > 0) {
+    text.append(buffer, static_cast<std::size_t>(count));
+  }
+  close(output[0]);
+  int status = 0;
+  waitpid(pid, &status, 0);
+  long long nanoseconds = 0;
+  Launch launch;
+  std::istringstream fields(text);
+  if (!WIFEXITED(status) || WEXITSTATUS(status) != 0 ||
+      !(fields >> nanoseconds >> launch.peakKib)) {
+    return std::nullopt;
+  }
+  launch.seconds = static_cast<double>(nanoseconds) * 1e-9;
+  return launch;
+}
+
+void Startup(benchmark::State& state, const char* mode) {
+  ChildEnvironment environment;
+  std::vector<long> peaks;
+  for (auto _ : state) {
+    const std::optional<Launch> launch = RunFirstFrame(mode, environment.get());
+    if (!launch) {
+      state.SkipWithError("the first-frame program failed");
+      return;
+    }
+    state.SetIterationTime(launch->seconds);
+    peaks.push_back(launch->peakKib);
+  }
+  std::sort(peaks.begin(), peaks.end());
+  state.counters["peak_rss_kib"] = static_cast<double>(peaks[peaks.size() / 2]);
+  state.SetLabel(BundledDictionary().description);
+}
+
+void BM_Startup_Zolvane(benchmark::State& state) { Startup(state, "zolvane"); }
+void BM_Startup_EmptyWindow(benchmark::State& state) { Startup(state, "empty"); }
+void BM_Startup_TextWindow(benchmark::State& state) { Startup(state, "text"); }
+
+}  // namespace
+
+constexpr int kLaunches = 10;
+BENCHMARK(BM_Startup_Zolvane)
+    ->UseManualTime()
+    ->Iterations(kLaunches)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Startup_EmptyWindow)
+    ->UseManualTime()
+    ->Iterations(kLaunches)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Startup_TextWindow)
+    ->UseManualTime()
+    ->Iterations(kLaunches)
+    ->Unit(benchmark::kMillisecond);
+
+}  // namespace zolvane::bench
