@@ -117,6 +117,8 @@ void ClickToText(benchmark::State& state, const Half& half) {
   for (auto _ : state) {
     input->setText(request->input);
     output->clear();
+    // Each click starts from an idle window, with the last result painted and put away.
+    QCoreApplication::processEvents();
     // The handler runs within the click: once it returns, the box holds the result.
     const auto start = std::chrono::steady_clock::now();
     QTest::mouseClick(button, Qt::LeftButton);
