@@ -125,8 +125,10 @@ void LongRunTest::tenThousandConversionsAreAllSaved() {
   auto* kInput = harness.Control<QLineEdit>("txtKInput");
   auto* kOutput = harness.Control<QPlainTextEdit>("txtKOutput");
   auto* cOutput = harness.Control<QPlainTextEdit>("txtCOutput");
+  // The event loop runs between two clicks, as between a user's.
   const auto click = [&harness](const char* button) {
     QTest::mouseClick(harness.Control<QPushButton>(button), Qt::LeftButton);
+    QCoreApplication::processEvents();
   };
   const auto characterCount = [&] {
     return qint64{kOutput->document()->characterCount() + cOutput->document()->characterCount()};
