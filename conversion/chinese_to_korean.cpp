@@ -1,6 +1,7 @@
 #include "conversion/chinese_to_korean.h"
 
 #include <algorithm>
+#include <bitset>
 
 namespace zolvane {
 
@@ -15,9 +16,20 @@ const std::u16string_view SymbolSet =
     u"\uFF03\uFFE5\uFF05\u2026\uFF0A\uFF08\uFF09\u2014\uFF0B\uFF5B\uFF5D\uFF5C\uFF1A"
     u"\u201C\u201D\u300A\u300B\uFF1F";
 
+namespace {
+
+// Whether each code unit is a member of SymbolSet, for a test in constant time.
+const std::bitset<0x10000> kSymbols = [] {
+  std::bitset<0x10000> members;
+  for (const char16_t c : SymbolSet) members.set(c);
+  return members;
+}();
+
+}  // namespace
+
 void StripSymbols(std::u16string& text) {
   // Removing each member in turn and removing all members in one pass leave the same text.
-  std::erase_if(text, [](char16_t c) { return SymbolSet.find(c) != std::u16string_view::npos; });
+  std::erase_if(text, [](char16_t c) { return kSymbols[c]; });
 }
 
 Units CutUnits(std::u16string_view cleaned) {
@@ -39,7 +51,11 @@ Conversion ConvertChineseToKorean(std::u16string_view cleaned, const Dictionary&
   Collected collected;
   bool found = false;
   for (std::size_t i = 0; i < units.size(); ++i) {
-    for (const int entry : dictionary.EntriesWithChinese(units[i])) {
+    const EntryList entries = dictionary.EntriesWithChinese(units[i]);
+    std::size_t length = 0;
+    for (const int entry : entries) length += dictionary.strKorean(entry).size() + 3;
+    collected[i].reserve(length);
+    for (const int entry : entries) {
       collected[i] += dictionary.strKorean(entry);
       collected[i] += u"   ";
       found = true;

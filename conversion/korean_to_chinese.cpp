@@ -25,7 +25,10 @@ Conversion ConvertKoreanToChinese(std::u16string_view normalized, const Dictiona
   Collected collected;
   bool found = false;
   for (std::size_t i = 0; i < units.size(); ++i) {
-    for (const int entry : dictionary.EntriesWithKorean(units[i])) {
+    const EntryList entries = dictionary.EntriesWithKorean(units[i]);
+    // Most Chinese texts are one character: room for one each spares most reallocations.
+    collected[i].reserve(entries.size());
+    for (const int entry : entries) {
       collected[i] += dictionary.strChinese(entry);
       found = true;
     }

@@ -1,6 +1,18 @@
 #include "dictionary/line_reader.h"
 
 namespace zolvane {
+namespace {
+
+constexpr bool IsLineEnd(char16_t c) { return c <= u'\r' && (c == u'\r' || c == u'\n'); }
+
+// The position of the next CR or LF; faster than find_first_of, which tests every character
+// against each of the two.
+std::size_t FindLineEnd(std::u16string_view text, std::size_t from) {
+  while (from < text.size() && !IsLineEnd(text[from])) ++from;
+  return from < text.size() ? from : std::u16string_view::npos;
+}
+
+}  // namespace
 
 Verdict LineReader::Feed(std::u16string_view text) {
   std::size_t position = 0;
@@ -9,15 +21,20 @@ Verdict LineReader::Feed(std::u16string_view text) {
     afterCarriageReturn_ = false;
   }
   while (position < text.size()) {
-    const std::size_t lineEnd = text.find_first_of(u"\r\n", position);
-    const std::size_t pieceEnd = lineEnd == std::u16string_view::npos ? text.size() : lineEnd;
-    if (pieceEnd > position) {
+    const std::size_t lineEnd = FindLineEnd(text, position);
+    if (lineEnd == std::u16string_view::npos) {
       lineOpen_ = true;
-      const Verdict verdict = consumer_.Append(text.substr(position, pieceEnd - position));
-      if (verdict != Verdict::Continue) return verdict;
+      return consumer_.Append(text.substr(position));
     }
-    if (lineEnd == std::u16string_view::npos) break;
-    consumer_.EndLine();
+    const std::u16string_view piece = text.substr(position, lineEnd - position);
+    Verdict verdict = Verdict::Continue;
+    if (!lineOpen_) {
+      verdict = consumer_.Line(piece);
+    } else if (!piece.empty()) {
+      verdict = consumer_.Append(piece);
+    }
+    if (verdict != Verdict::Continue) return verdict;
+    if (lineOpen_) consumer_.EndLine();
     lineOpen_ = false;
     position = lineEnd + 1;
     if (text[lineEnd] == u'\r') {

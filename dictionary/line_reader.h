@@ -13,6 +13,16 @@ class LineConsumer {
   // The next piece of the current line, which may come in many pieces.
   virtual Verdict Append(std::u16string_view piece) = 0;
   virtual void EndLine() = 0;
+  // A whole line that came in one piece; the same as that piece and the line's end, but a
+  // consumer can spare itself collecting the piece.
+  virtual Verdict Line(std::u16string_view line) {
+    if (!line.empty()) {
+      const Verdict verdict = Append(line);
+      if (verdict != Verdict::Continue) return verdict;
+    }
+    EndLine();
+    return Verdict::Continue;
+  }
 };
 
 // A line ends at CR LF, at a CR alone or at a LF alone; a CR LF split between two pieces counts

@@ -53,9 +53,19 @@ class EntryCollector final : public LineConsumer {
     return Verdict::Fail;
   }
 
+  Verdict Line(std::u16string_view line) override {
+    const std::size_t colon = line.find(u':');
+    if (colon == std::u16string_view::npos) return Verdict::Continue;
+    const Use use = UseOfColonAt(colon + 1);
+    if (use == Use::Entry) {
+      dictionary_.Add(Trim(line.substr(0, colon)), Trim(line.substr(colon + 1)));
+    }
+    return VerdictOn(use);
+  }
+
   void EndLine() override {
     if (phase_ == Phase::AfterColon) {
-      dictionary_.Add(std::u16string(Trim(chinese_)), std::u16string(Trim(korean_)));
+      dictionary_.Add(Trim(chinese_), Trim(korean_));
     }
     phase_ = Phase::BeforeColon;
     chinese_.clear();
@@ -64,6 +74,19 @@ class EntryCollector final : public LineConsumer {
 
  private:
   enum class Phase { BeforeColon, AfterColon, NoColonAllowed, Skipping };
+  // What a line whose first colon stands at a given position (from 1) becomes.
+  enum class Use { Skipped, Entry, TableFull, ColonTooFar };
+
+  Use UseOfColonAt(std::size_t position) const {
+    if (position == 1) return Use::Skipped;
+    if (position > kMaxColonPosition) return Use::ColonTooFar;
+    return dictionary_.IsFull() ? Use::TableFull : Use::Entry;
+  }
+
+  static Verdict VerdictOn(Use use) {
+    if (use == Use::TableFull) return Verdict::Stop;
+    return use == Use::ColonTooFar ? Verdict::Fail : Verdict::Continue;
+  }
 
   Verdict AppendBeforeColon(std::u16string_view piece) {
     const std::size_t colon = piece.find(u':');
@@ -76,13 +99,9 @@ class EntryCollector final : public LineConsumer {
       }
       return Verdict::Continue;
     }
-    const std::size_t position = chinese_.size() + colon + 1;
-    if (position == 1) {
-      phase_ = Phase::Skipping;
-      return Verdict::Continue;
-    }
-    if (position > kMaxColonPosition) return Verdict::Fail;
-    if (dictionary_.IsFull()) return Verdict::Stop;
+    const Use use = UseOfColonAt(chinese_.size() + colon + 1);
+    if (use == Use::Skipped) phase_ = Phase::Skipping;
+    if (use != Use::Entry) return VerdictOn(use);
     chinese_.append(piece.substr(0, colon));
     korean_.assign(piece.substr(colon + 1));
     phase_ = Phase::AfterColon;

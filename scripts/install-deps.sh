@@ -10,6 +10,7 @@ packages=(
   fonts-liberation fonts-noto-cjk
   unicode-data libhangul-data libhangul-dev libbz2-dev
   locales xvfb openbox x11-apps imagemagick xdotool xdg-utils
+  jq bsdextrautils
 )
 
 missing=()

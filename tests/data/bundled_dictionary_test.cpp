@@ -77,7 +77,7 @@ TEST(BundledDictionaryTest, EveryReadingNormalizesToItself) {
   const Dictionary& dictionary = CommittedDictionary();
   ASSERT_GT(dictionary.intEntryCount(), 0);
   for (int entry = 1; entry <= dictionary.intEntryCount(); ++entry) {
-    std::u16string normalized = dictionary.strKorean(entry);
+    std::u16string normalized(dictionary.strKorean(entry));
     NormalizeRomanization(normalized);
     EXPECT_EQ(dictionary.strKorean(entry), normalized) << "entry " << entry;
   }
@@ -95,7 +95,7 @@ TEST(BundledDictionaryTest, CountsAreThoseTheReadmeStates) {
   const Dictionary& loaded = CommittedDictionary();
   std::set<std::u16string> characters;
   for (int entry = 1; entry <= loaded.intEntryCount(); ++entry) {
-    characters.insert(loaded.strChinese(entry));
+    characters.emplace(loaded.strChinese(entry));
   }
   ExpectCounts(ReadmeCounts(readme, "In all"),
                {static_cast<int>(characters.size()), loaded.intEntryCount()}, "whole file");

@@ -1,0 +1,31 @@
+// The dictionary files and lookup texts that the benchmarks share.
+#pragma once
+
+#include <array>
+#include <filesystem>
+#include <string>
+
+namespace zolvane::bench {
+
+struct DictionaryFile {
+  std::filesystem::path path;
+  std::string description;
+};
+
+// The bundled dictionary when the source tree has one, else a generated stand-in of its shape:
+// about 9,500 lines of one Hanja, a colon and one romanized syllable.
+const DictionaryFile& BundledDictionary();
+
+// A generated dictionary of exactly MAX_ENTRIES usable lines of the same shape.
+const DictionaryFile& FullDictionary();
+
+// A syllable as the dictionary spells it, and in Hangul (UTF-8) as libhangul's table keys it.
+struct Reading {
+  std::u16string romanized;
+  const char* hangul;
+};
+
+// Ten common syllables, from ones that many Hanja share to ones that few do.
+extern const std::array<Reading, 10> LookupReadings;
+
+}  // namespace zolvane::bench

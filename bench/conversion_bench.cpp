@@ -1,0 +1,87 @@
+// The conversions with a full dictionary, and the two cleaning steps on inputs as long as the
+// input boxes allow.
+#include <benchmark/benchmark.h>
+
+#include <string>
+
+#include "bench_dictionaries.h"
+#include "conversion/chinese_to_korean.h"
+#include "conversion/korean_to_chinese.h"
+#include "conversion/romanization.h"
+#include "dictionary/load_dictionary.h"
+
+namespace zolvane::bench {
+namespace {
+
+constexpr std::size_t kInputLength = 100;
+
+const Dictionary& Full() {
+  static const Dictionary dictionary = [] {
+    Dictionary d;
+    LoadDictionary(d, FullDictionary().path, CodePage("UTF-8"));
+    return d;
+  }();
+  return dictionary;
+}
+
+std::u16string Repeated(std::u16string_view pattern) {
+  std::u16string text;
+  while (text.size() < kInputLength) text += pattern;
+  text.resize(kInputLength);
+  return text;
+}
+
+// Ten units that each match: the first Hanja of ten readings, and those readings.
+void BM_ConvertChineseToKorean_Full(benchmark::State& state) {
+  std::u16string cleaned;
+  for (const Reading& reading : LookupReadings) {
+    cleaned += Full().strChinese(*Full().EntriesWithKorean(reading.romanized).begin());
+  }
+  for (auto _ : state) benchmark::DoNotOptimize(ConvertChineseToKorean(cleaned, Full()));
+}
+
+void BM_ConvertKoreanToChinese_Full(benchmark::State& state) {
+  std::u16string normalized;
+  for (const Reading& reading : LookupReadings) {
+    if (!normalized.empty()) normalized += u' ';
+    normalized += reading.romanized;
+  }
+  for (auto _ : state) benchmark::DoNotOptimize(ConvertKoreanToChinese(normalized, Full()));
+}
+
+// Each iteration also copies the input, which the procedures rewrite in place.
+void BM_StripSymbols_100(benchmark::State& state) {
+  const std::u16string input = Repeated(u"金 山, kim! 李：ｋｉｍ（朴）");
+  for (auto _ : state) {
+    std::u16string text = input;
+    StripSymbols(text);
+    benchmark::DoNotOptimize(text);
+  }
+}
+
+void BM_NormalizeRomanization_100(benchmark::State& state) {
+  const std::u16string input = Repeated(u"park chol-su lee kyong-wun gang bhab ");
+  for (auto _ : state) {
+    std::u16string text = input;
+    NormalizeRomanization(text);
+    benchmark::DoNotOptimize(text);
+  }
+}
+
+void BM_CopyInput_100(benchmark::State& state) {
+  const std::u16string input = Repeated(u"park chol-su lee kyong-wun gang bhab ");
+  for (auto _ : state) {
+    std::u16string text = input;
+    benchmark::DoNotOptimize(text);
+  }
+}
+
+}  // namespace
+
+BENCHMARK(BM_ConvertChineseToKorean_Full);
+BENCHMARK(BM_ConvertKoreanToChinese_Full);
+BENCHMARK(BM_StripSymbols_100);
+BENCHMARK(BM_NormalizeRomanization_100);
+BENCHMARK(BM_CopyInput_100);
+
+}  // namespace zolvane::bench
