@@ -57,12 +57,12 @@ QString ToQString(const std::u16string& text) { return QString::fromStdU16String
 
 // The distinct values of one column, in dictionary order.
 std::vector<std::u16string> Distinct(const Dictionary& dictionary,
-                                     const std::u16string& (Dictionary::*column)(int) const) {
+                                     std::u16string_view (Dictionary::*column)(int) const) {
   std::vector<std::u16string> values;
   std::set<std::u16string> seen;
   for (int entry = 1; entry <= dictionary.intEntryCount(); ++entry) {
-    const std::u16string& value = (dictionary.*column)(entry);
-    if (seen.insert(value).second) values.push_back(value);
+    std::u16string value((dictionary.*column)(entry));
+    if (seen.insert(value).second) values.push_back(std::move(value));
   }
   return values;
 }
