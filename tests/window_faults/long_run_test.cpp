@@ -136,6 +136,7 @@ void LongRunTest::tenThousandConversionsAreAllSaved() {
   const qint64 residentAtStart = MemoryFigure("VmRSS");
   qint64 residentHalfway = 0;
   qint64 charactersHalfway = 0;
+  qint64 millisecondsHalfway = 0;
   QElapsedTimer clock;
   clock.start();
 
@@ -143,6 +144,7 @@ void LongRunTest::tenThousandConversionsAreAllSaved() {
     if (request == kConversions / 4) {
       residentHalfway = MemoryFigure("VmRSS");
       charactersHalfway = characterCount();
+      millisecondsHalfway = clock.elapsed();
     }
     const std::u16string chinese = TenFrom(chineseTexts, request, u"");
     click("cmdCClear");
@@ -164,9 +166,11 @@ void LongRunTest::tenThousandConversionsAreAllSaved() {
   const qint64 residentAtEnd = MemoryFigure("VmRSS");
   const qint64 characters = characterCount();
   qInfo(
-      "%d conversions in %lld ms; resident set %lld MB at the start, %lld MB halfway with "
-      "%lld characters in the output boxes, %lld MB at the end with %lld characters",
-      kConversions, static_cast<long long>(milliseconds), Megabytes(residentAtStart),
+      "%d conversions in %lld ms, the first half in %lld ms; resident set %lld MB at the "
+      "start, %lld MB halfway with %lld characters in the output boxes, %lld MB at the end "
+      "with %lld characters",
+      kConversions, static_cast<long long>(milliseconds),
+      static_cast<long long>(millisecondsHalfway), Megabytes(residentAtStart),
       Megabytes(residentHalfway), static_cast<long long>(charactersHalfway),
       Megabytes(residentAtEnd), static_cast<long long>(characters));
   QVERIFY(harness.answerer.seen.isEmpty());
