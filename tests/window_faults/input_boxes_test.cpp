@@ -24,19 +24,6 @@ void Commit(QLineEdit* box, const QString& text) {
   QApplication::sendEvent(box, &commit);
 }
 
-bool HoldsALoneSurrogate(const QString& text) {
-  for (qsizetype i = 0; i < text.size(); ++i) {
-    if (text[i].isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate()) {
-      ++i;
-    } else if (text[i].isSurrogate()) {
-      return true;
-    }
-  }
-  return false;
-}
-
-QString Repeated(const QString& text, int times) { return text.repeated(times); }
-
 }  // namespace
 
 class InputBoxesTest : public QObject {
@@ -64,11 +51,11 @@ void InputBoxesTest::aLongPasteKeepsTheFirstHundredCharacters_data() {
   QTest::addColumn<QString>("output");
   QTest::addColumn<QString>("lines");
   QTest::newRow("upper") << "txtCInput"
-                         << "cmdC2K" << Repeated(QStringLiteral("金今"), 75) << "txtKOutput"
-                         << Repeated(QStringLiteral("金：kim   kum   \n今：kum   \n"), 5);
+                         << "cmdC2K" << QStringLiteral("金今").repeated(75) << "txtKOutput"
+                         << QStringLiteral("金：kim   kum   \n今：kum   \n").repeated(5);
   QTest::newRow("lower") << "txtKInput"
-                         << "cmdK2C" << Repeated(QStringLiteral("kim "), 40) << "txtCOutput"
-                         << Repeated(QStringLiteral("kim：金\n"), 10);
+                         << "cmdK2C" << QStringLiteral("kim ").repeated(40) << "txtCOutput"
+                         << QStringLiteral("kim：金\n").repeated(10);
 }
 
 void InputBoxesTest::aLongPasteKeepsTheFirstHundredCharacters() {
@@ -109,7 +96,6 @@ void InputBoxesTest::theLimitNeverCutsACharacterInTwo() {
   } else {
     Paste(input, fits + beyond);
   }
-  QVERIFY(!HoldsALoneSurrogate(input->text()));
   QCOMPARE(input->text(), fits);
 
   QTest::mouseClick(harness_->Control<QPushButton>("cmdC2K"), Qt::LeftButton);
