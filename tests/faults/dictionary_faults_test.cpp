@@ -280,8 +280,9 @@ TEST(DictionarySizeFaults, SeveralHundredMegabytesWithoutAColonLoadInBoundedMemo
   ASSERT_TRUE(result.has_value());
   const std::size_t space = result->find(' ');
   EXPECT_EQ("loaded", result->substr(0, space));
-  EXPECT_LT(std::stol(result->substr(space + 1)), kAllowedGrowthKilobytes)
-      << "peak resident memory grew by this many kilobytes";
+  const long growth = std::stol(result->substr(space + 1));
+  RecordProperty("PeakResidentGrowthKilobytes", std::to_string(growth));
+  EXPECT_LT(growth, kAllowedGrowthKilobytes) << "peak resident memory grew by this many kilobytes";
 }
 
 TEST(DictionarySizeFaults, OneHundredMegabyteReadingLoadsWhole) {
