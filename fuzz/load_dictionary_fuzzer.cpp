@@ -24,6 +24,7 @@
 namespace zolvane::fuzz {
 namespace {
 
+// UTF-8 twice, as the code page of nearly every system today.
 const std::array<CodePage, 8>& CodePages() {
   static const std::array<CodePage, 8> codePages = {
       CodePage("UTF-8"),   CodePage("UTF-8"),     CodePage("EUC-KR"), CodePage("CP949"),
@@ -100,8 +101,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
   const reference::Load expected = reference::LoadBytes(bytes, codePage);
   FUZZ_CHECK(status == expected.status);
-  if (status == LoadStatus::Loaded)
+  if (status == LoadStatus::Loaded) {
     FUZZ_CHECK(reference::EntriesOf(dictionary) == expected.entries);
+  }
 
   fuzz::CheckPiecewiseReading(body, codePage, 1 + data[1] % 16u);
   return 0;
