@@ -8,8 +8,8 @@ packages=(
   libicu-dev libgtest-dev libgmock-dev libbenchmark-dev
   qt6-base-dev qt6-base-dev-tools libgl-dev
   fonts-liberation fonts-noto-cjk
-  unicode-data libhangul-data libhangul-dev
-  locales xvfb openbox x11-apps imagemagick
+  unicode-data libhangul-data libhangul-dev libbz2-dev
+  locales xvfb openbox x11-apps imagemagick xdotool xdg-utils
 )
 
 missing=()

@@ -1,0 +1,84 @@
+// How the lines of one part of the bundled dictionary are ordered.
+#include "tools/entry_order.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace zolvane {
+namespace {
+
+constexpr auto E = SourceClass::Education;
+constexpr auto BASIC = SourceClass::BasicSet;
+constexpr auto NAMES = SourceClass::PersonalNames;
+
+UsagePlace Place(std::size_t position) { return {position, u'가'}; }
+
+// The characters of `reading` as a lookup by reading finds them.
+std::u32string CharactersOf(const std::vector<Entry>& entries, const std::u16string& reading) {
+  std::u32string characters;
+  for (const Entry& entry : entries) {
+    if (entry.reading == reading) characters.push_back(entry.character);
+  }
+  return characters;
+}
+
+// The readings of `character` as a lookup by character finds them.
+std::vector<std::u16string> ReadingsOf(const std::vector<Entry>& entries, char32_t character) {
+  std::vector<std::u16string> readings;
+  for (const Entry& entry : entries) {
+    if (entry.character == character) readings.push_back(entry.reading);
+  }
+  return readings;
+}
+
+TEST(EntryOrderTest, ReadingListsByUsageThenSourceClassThenCodePoint) {
+  const std::vector<CharacterReadings> characters = {
+      {U'丁', {{u"ka", BASIC, std::nullopt}}}, {U'丂', {{u"ka", E, std::nullopt}}},
+      {U'七', {{u"ka", NAMES, Place(1)}}},     {U'丄', {{u"ka", BASIC, Place(0)}}},
+      {U'丅', {{u"ka", E, std::nullopt}}},
+  };
+  EXPECT_EQ(U"丄七丂丅丁", CharactersOf(OrderEntries(characters), u"ka"));
+}
+
+TEST(EntryOrderTest, CharacterListsItsReadingsBySourceClassTiesAsGiven) {
+  const std::vector<CharacterReadings> characters = {
+      {U'丁',
+       {{u"ta", BASIC, std::nullopt}, {u"ka", E, std::nullopt}, {u"na", BASIC, std::nullopt}}},
+  };
+  EXPECT_EQ((std::vector<std::u16string>{u"ka", u"ta", u"na"}),
+            ReadingsOf(OrderEntries(characters), U'丁'));
+}
+
+TEST(EntryOrderTest, KeepsBothOrdersWhereTheyAgree) {
+  // ka lists 丁 before 丂, na lists 丂 before 丁; 丁 prefers ka, 丂 prefers na.
+  const std::vector<CharacterReadings> characters = {
+      {U'丁', {{u"ka", E, Place(0)}, {u"na", BASIC, Place(1)}}},
+      {U'丂', {{u"ka", BASIC, Place(1)}, {u"na", E, Place(0)}}},
+  };
+  const std::vector<Entry> entries = OrderEntries(characters);
+  EXPECT_EQ(U"丁丂", CharactersOf(entries, u"ka"));
+  EXPECT_EQ(U"丂丁", CharactersOf(entries, u"na"));
+  EXPECT_EQ((std::vector<std::u16string>{u"ka", u"na"}), ReadingsOf(entries, U'丁'));
+  EXPECT_EQ((std::vector<std::u16string>{u"na", u"ka"}), ReadingsOf(entries, U'丂'));
+}
+
+TEST(EntryOrderTest, ReadingOrderWinsWhereBothCannotHold) {
+  // ka lists 丂 first and na lists 丁 first, yet 丁 prefers ka and 丂 prefers na: no file order
+  // can give all four, so one character's readings give way.
+  const std::vector<CharacterReadings> characters = {
+      {U'丁', {{u"ka", E, Place(1)}, {u"na", BASIC, Place(0)}}},
+      {U'丂', {{u"ka", BASIC, Place(0)}, {u"na", E, Place(1)}}},
+  };
+  const std::vector<Entry> entries = OrderEntries(characters);
+  ASSERT_EQ(4u, entries.size());
+  EXPECT_EQ(U"丂丁", CharactersOf(entries, u"ka"));
+  EXPECT_EQ(U"丁丂", CharactersOf(entries, u"na"));
+  const bool firstKept = ReadingsOf(entries, U'丁') == std::vector<std::u16string>{u"ka", u"na"};
+  const bool secondKept = ReadingsOf(entries, U'丂') == std::vector<std::u16string>{u"na", u"ka"};
+  EXPECT_NE(firstKept, secondKept);
+}
+
+}  // namespace
+}  // namespace zolvane

@@ -1,0 +1,110 @@
+// Well-known names and characters, looked up in the committed dictionary the way a Convert
+// command does it.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "conversion/direction.h"
+#include "tests/data/committed_dictionary.h"
+#include "text/code_page.h"
+
+namespace zolvane {
+namespace {
+
+struct KnownCase {
+  Direction direction;
+  std::u16string typed;
+  std::u16string unit;                   // the unit as the result line shows it
+  std::vector<std::u16string> expected;  // found in this order among the unit's results
+  bool leading;                          // and as the very first results
+};
+
+// Names the case in test listings by its direction and what is typed.
+void PrintTo(const KnownCase& known, std::ostream* out) {
+  *out << (known.direction == Direction::ChineseToKorean ? "c2k " : "k2c ")
+       << CodePage("UTF-8").Encode(known.typed);
+}
+
+// The results that a line "unit：results\r\n" collected, one item each.
+std::vector<std::u16string> Items(Direction direction, std::u16string_view results) {
+  std::vector<std::u16string> items;
+  if (direction == Direction::ChineseToKorean) {
+    // Each reading is followed by three spaces.
+    for (std::size_t at = 0; at < results.size();) {
+      const std::size_t end = results.find(u"   ", at);
+      items.emplace_back(results.substr(at, end - at));
+      at = end + 3;
+    }
+  } else {
+    // Characters joined directly; a character outside the BMP is a surrogate pair.
+    for (std::size_t at = 0; at < results.size();) {
+      const std::size_t length = results[at] >= 0xD800 && results[at] <= 0xDBFF ? 2 : 1;
+      items.emplace_back(results.substr(at, length));
+      at += length;
+    }
+  }
+  return items;
+}
+
+bool InOrder(const std::vector<std::u16string>& expected, const std::vector<std::u16string>& all) {
+  auto from = all.begin();
+  for (const std::u16string& item : expected) {
+    from = std::find(from, all.end(), item);
+    if (from == all.end()) return false;
+    ++from;
+  }
+  return true;
+}
+
+class KnownReadingsTest : public testing::TestWithParam<KnownCase> {};
+
+TEST_P(KnownReadingsTest, AreFound) {
+  const KnownCase& known = GetParam();
+  std::u16string input = TidyInput(known.typed);
+  CleanInput(known.direction, input);
+  const Conversion conversion = Convert(known.direction, input, CommittedDictionary());
+  ASSERT_TRUE(conversion.found);
+
+  const std::u16string prefix = known.unit + u"：";
+  ASSERT_TRUE(conversion.resultText.starts_with(prefix));
+  ASSERT_TRUE(conversion.resultText.ends_with(u"\r\n"));
+  const std::u16string_view results =
+      std::u16string_view(conversion.resultText)
+          .substr(prefix.size())
+          .substr(0, conversion.resultText.size() - prefix.size() - 2);
+  const std::vector<std::u16string> items = Items(known.direction, results);
+  EXPECT_TRUE(InOrder(known.expected, items));
+  if (known.leading) {
+    ASSERT_GE(items.size(), known.expected.size());
+    EXPECT_TRUE(std::equal(known.expected.begin(), known.expected.end(), items.begin()));
+  }
+}
+
+constexpr Direction K2C = Direction::KoreanToChinese;
+constexpr Direction C2K = Direction::ChineseToKorean;
+
+INSTANTIATE_TEST_SUITE_P(Names, KnownReadingsTest,
+                         testing::Values(KnownCase{K2C, u"kim", u"kim", {u"金"}, true},
+                                         KnownCase{K2C, u"Park", u"pak", {u"朴"}, true},
+                                         KnownCase{K2C, u"lee", u"ri", {u"李"}, false},
+                                         KnownCase{K2C, u"choi", u"choe", {u"崔"}, false},
+                                         KnownCase{K2C, u"shin", u"sin", {u"申"}, false},
+                                         KnownCase{K2C, u"gang", u"kang", {u"江", u"姜"}, false}));
+
+INSTANTIATE_TEST_SUITE_P(Characters, KnownReadingsTest,
+                         testing::Values(KnownCase{C2K, u"金", u"金", {u"keum", u"kim"}, true},
+                                         KnownCase{C2K, u"李", u"李", {u"ri", u"i"}, true},
+                                         KnownCase{C2K, u"学", u"学", {u"hak"}, true},
+                                         KnownCase{C2K, u"龙", u"龙", {u"ryong", u"yong"}, true},
+                                         KnownCase{C2K, u" 大. ", u"大", {u"tae"}, true},
+                                         KnownCase{C2K, u"國", u"國", {u"kuk"}, true}));
+
+INSTANTIATE_TEST_SUITE_P(SimplifiedAfterTraditional, KnownReadingsTest,
+                         testing::Values(KnownCase{K2C, u"lyong", u"ryong", {u"龍", u"龙"}, false},
+                                         KnownCase{K2C, u"hak", u"hak", {u"學", u"学"}, false}));
+
+}  // namespace
+}  // namespace zolvane

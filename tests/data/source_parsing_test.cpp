@@ -1,0 +1,111 @@
+// Reading the Debian data: Unihan records, libhangul's list, source classes and bzip2 files.
+#include <bzlib.h>
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "tools/bzip2_file.h"
+#include "tools/hanja_list.h"
+#include "tools/source_class.h"
+#include "tools/unihan.h"
+
+namespace zolvane {
+namespace {
+
+TEST(SourceClassTest, BestFlagCounts) {
+  EXPECT_EQ(SourceClass::Education, BestSourceClass("0E"));
+  EXPECT_EQ(SourceClass::BasicSet, BestSourceClass("0N"));
+  EXPECT_EQ(SourceClass::PersonalNames, BestSourceClass("1N"));
+  EXPECT_EQ(SourceClass::ExtendedSet, BestSourceClass("1"));
+  EXPECT_EQ(SourceClass::Other, BestSourceClass("X"));
+  EXPECT_THROW(BestSourceClass(""), std::invalid_argument);
+  EXPECT_THROW(BestSourceClass("2"), std::invalid_argument);
+}
+
+TEST(UnihanTest, ReadsKoreanReadingsInTheirOrder) {
+  const HangulReadings readings = ParseHangulReadings(
+      "# comment\n"
+      "U+674E\tkHangul\t리:0E 이:0\n"
+      "U+674E\tkMandarin\tlǐ\n"
+      "\n"
+      "U+2000B\tkHangul\t가:X\r\n");
+  ASSERT_EQ(2u, readings.size());
+  const std::vector<HangulReading>& li = readings.at(U'李');
+  ASSERT_EQ(2u, li.size());
+  EXPECT_EQ(u'리', li[0].syllable);
+  EXPECT_EQ(SourceClass::Education, li[0].sourceClass);
+  EXPECT_EQ(u'이', li[1].syllable);
+  EXPECT_EQ(SourceClass::BasicSet, li[1].sourceClass);
+  EXPECT_EQ(SourceClass::Other, readings.at(U'\U0002000B').front().sourceClass);
+}
+
+TEST(UnihanTest, RejectsMalformedReadings) {
+  EXPECT_THROW(ParseHangulReadings("U+674E\tkHangul\t리\n"), std::invalid_argument);
+  EXPECT_THROW(ParseHangulReadings("U+674E\tkHangul\tli:0\n"), std::invalid_argument);
+  EXPECT_THROW(ParseHangulReadings("U+674E kHangul 리:0\n"), std::invalid_argument);
+  EXPECT_THROW(ParseHangulReadings("U+67\tkHangul\t리:0\n"), std::invalid_argument);
+}
+
+TEST(UnihanTest, SumsTheFrequenciesOfAllReadings) {
+  const ChineseFrequencies frequencies = ParseChineseFrequencies(
+      "U+4EEC\tkHanyuPinlu\tmen(14950)\n"
+      "U+5B66\tkHanyuPinlu\txué(5640) xiáo(1)\n"
+      "U+5B66\tkHangul\t학:N\n");
+  EXPECT_EQ((ChineseFrequencies{{U'们', 14950}, {U'学', 5641}}), frequencies);
+  EXPECT_THROW(ParseChineseFrequencies("U+4EEC\tkHanyuPinlu\tmen\n"), std::invalid_argument);
+  EXPECT_THROW(ParseChineseFrequencies("U+4EEC\tkHanyuPinlu\tmen(1x)\n"), std::invalid_argument);
+}
+
+TEST(UnihanTest, PairsTraditionalAndSimplifiedFromBothFields) {
+  const std::vector<Simplification> pairs = ParseSimplifications(
+      "U+5B78\tkSimplifiedVariant\tU+5B66\n"
+      "U+5B66\tkTraditionalVariant\tU+5B78\n"
+      "U+5E72\tkTraditionalVariant\tU+4E7E U+5E72 U+5E79\n"
+      "U+5B78\tkSemanticVariant\tU+6585\n");
+  EXPECT_EQ((std::vector<Simplification>{{U'乾', U'干'}, {U'學', U'学'}, {U'幹', U'干'}}), pairs);
+}
+
+TEST(HanjaListTest, KeepsSingleCharactersInOrderOfUse) {
+  const HanjaBySyllable lists = ParseHanjaList(
+      "# 가:可:comment\n"
+      "가:可:옳을 가\n"
+      "가:家:집 가\n"
+      "가격:價格:값\n"
+      "가:可:옳을 가\n"
+      "가:𠀋:\n"
+      "나:那:어찌 나\n");
+  EXPECT_EQ((HanjaBySyllable{{u'가', {U'可', U'家', U'\U0002000B'}}, {u'나', {U'那'}}}), lists);
+}
+
+std::string Compress(const std::string& text) {
+  std::vector<char> out(text.size() + 1024);
+  auto length = static_cast<unsigned int>(out.size());
+  EXPECT_EQ(BZ_OK, BZ2_bzBuffToBuffCompress(out.data(), &length, const_cast<char*>(text.data()),
+                                            static_cast<unsigned int>(text.size()), 9, 0, 0));
+  return {out.data(), length};
+}
+
+std::string WriteTempFile(const std::string& name, const std::string& bytes) {
+  const std::string path = testing::TempDir() + name;
+  std::ofstream(path, std::ios::binary) << bytes;
+  return path;
+}
+
+TEST(Bzip2FileTest, ReadsConcatenatedStreams) {
+  const std::string path =
+      WriteTempFile("two-streams.bz2", Compress("U+4E00\tkHangul\t일:0E\n") + Compress("second\n"));
+  EXPECT_EQ("U+4E00\tkHangul\t일:0E\nsecond\n", ReadBzip2File(path));
+}
+
+TEST(Bzip2FileTest, RejectsTruncatedOrMissingFiles) {
+  const std::string whole = Compress(std::string(1000, 'a'));
+  const std::string path = WriteTempFile("truncated.bz2", whole.substr(0, whole.size() / 2));
+  EXPECT_THROW(ReadBzip2File(path), std::runtime_error);
+  EXPECT_THROW(ReadBzip2File(testing::TempDir() + "no-such-file.bz2"), std::runtime_error);
+}
+
+}  // namespace
+}  // namespace zolvane

@@ -1,0 +1,289 @@
+// The window's commands, driven as a user drives them, with the message boxes answered.
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QPlainTextEdit>
+#include <QWindow>
+#include <QtTest>
+#include <optional>
+
+#include "window_harness.h"
+
+namespace zolvane {
+
+namespace {
+
+// Counts the times a widget was shown.
+class ShowCounter : public QObject {
+ public:
+  int count = 0;
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() == QEvent::Show) ++count;
+    return QObject::eventFilter(watched, event);
+  }
+};
+
+void MakeReadOnly(const QString& name) {
+  QFile::setPermissions(name,
+                        QFileDevice::ReadOwner | QFileDevice::ReadGroup | QFileDevice::ReadOther);
+}
+
+}  // namespace
+
+class WindowCommandsTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void init() { harness_ = std::make_unique<WindowHarness>(); }
+  void cleanup() { harness_.reset(); }
+
+  void upperConvertAsAUserDoesIt();
+  void lowerConvertAsAUserDoesIt();
+  void aConversionAppendsWhateverTheSelection();
+  void aLookupThatFindsNothingSaysSo();
+  void aNormalizedTextLongerThanTheLimitStaysWhole();
+  void clearEmptiesItsInputOnly();
+  void help_data();
+  void help();
+  void quitWithYesSavesBothOutputs();
+  void quitWithNothingToSaveEndsAtOnce();
+  void theCloseBoxAsksLikeQuit();
+  void aFailedSaveKeepsTheWindowOpen();
+  void aMissingDictionaryEndsTheProgramBeforeTheWindowShows();
+
+ private:
+  std::unique_ptr<WindowHarness> harness_;
+};
+
+void WindowCommandsTest::upperConvertAsAUserDoesIt() {
+  QVERIFY(harness_->Start());
+  harness_->Convert("txtCInput", QStringLiteral("金 山!"), "cmdC2K");
+  QCOMPARE(harness_->Control<QLineEdit>("txtCInput")->text(), QStringLiteral("金山"));
+  auto* output = harness_->Control<QPlainTextEdit>("txtKOutput");
+  QCOMPARE(output->toPlainText(), QStringLiteral("金：kim   kum   \n山：\n"));
+  QCOMPARE(QApplication::focusWidget(), output);
+  QCOMPARE(output->textCursor().position(), output->document()->characterCount() - 1);
+  QCOMPARE(QApplication::overrideCursor(), nullptr);
+  QVERIFY(harness_->answerer.seen.isEmpty());
+}
+
+void WindowCommandsTest::lowerConvertAsAUserDoesIt() {
+  QVERIFY(harness_->Start());
+  harness_->Convert("txtKInput", QStringLiteral("Kum San"), "cmdK2C");
+  QCOMPARE(harness_->Control<QLineEdit>("txtKInput")->text(), QStringLiteral("kum san"));
+  auto* output = harness_->Control<QPlainTextEdit>("txtCOutput");
+  QCOMPARE(output->toPlainText(), QStringLiteral("kum：今金\nsan：\n"));
+  QCOMPARE(QApplication::focusWidget(), output);
+  QCOMPARE(QApplication::overrideCursor(), nullptr);
+}
+
+void WindowCommandsTest::aConversionAppendsWhateverTheSelection() {
+  QVERIFY(harness_->Start());
+  auto* output = harness_->Control<QPlainTextEdit>("txtKOutput");
+  TypeLikeAUser(output, QStringLiteral("mine"));
+  QTest::keyClick(output, Qt::Key_A, Qt::ControlModifier);
+  harness_->Convert("txtCInput", QStringLiteral("金"), "cmdC2K");
+  QTest::mouseClick(harness_->Control<QPushButton>("cmdCClear"), Qt::LeftButton);
+  harness_->Convert("txtCInput", QStringLiteral("今"), "cmdC2K");
+  QCOMPARE(output->toPlainText(), QStringLiteral("mine金：kim   kum   \n今：kum   \n"));
+}
+
+void WindowCommandsTest::aLookupThatFindsNothingSaysSo() {
+  QVERIFY(harness_->Start());
+  harness_->Convert("txtCInput", QStringLiteral(" 山水 "), "cmdC2K");
+  QCOMPARE(harness_->answerer.seen.size(), 1);
+  const MessageBoxAnswerer::Seen& message = harness_->answerer.seen[0];
+  QCOMPARE(
+      message.text,
+      QStringLiteral("The program doesn't find the corresponding Romanized Korean characters."));
+  QCOMPARE(message.title, QStringLiteral("Zolvane"));
+  QCOMPARE(message.icon, QMessageBox::Information);
+  QCOMPARE(message.buttons, QMessageBox::StandardButtons(QMessageBox::Ok));
+  QCOMPARE(QApplication::overrideCursor(), nullptr);
+  auto* input = harness_->Control<QLineEdit>("txtCInput");
+  QCOMPARE(input->text(), QStringLiteral("山水"));
+  QCOMPARE(harness_->window().focusWidget(), input);
+  QCOMPARE(input->cursorPosition(), 2);
+  QVERIFY(harness_->Control<QPlainTextEdit>("txtKOutput")->toPlainText().isEmpty());
+}
+
+void WindowCommandsTest::aNormalizedTextLongerThanTheLimitStaysWhole() {
+  QVERIFY(harness_->Start());
+  QString typed;
+  QString normalized;
+  for (int i = 0; i < 20; ++i) {
+    typed += QStringLiteral("hyon ");
+    normalized += i == 0 ? QStringLiteral("hyeon") : QStringLiteral(" hyeon");
+  }
+  harness_->Convert("txtKInput", typed, "cmdK2C");
+  QCOMPARE(harness_->answerer.seen.size(), 1);
+  QCOMPARE(harness_->Control<QLineEdit>("txtKInput")->text(), normalized);
+}
+
+void WindowCommandsTest::clearEmptiesItsInputOnly() {
+  QVERIFY(harness_->Start());
+  harness_->Convert("txtCInput", QStringLiteral("金"), "cmdC2K");
+  TypeLikeAUser(harness_->Control<QLineEdit>("txtCInput"), QStringLiteral("x"));
+  TypeLikeAUser(harness_->Control<QLineEdit>("txtKInput"), QStringLiteral("kim"));
+  QTest::mouseClick(harness_->Control<QPushButton>("cmdCClear"), Qt::LeftButton);
+  QCOMPARE(harness_->Control<QLineEdit>("txtCInput")->text(), QString());
+  QCOMPARE(QApplication::focusWidget(), harness_->Control<QWidget>("txtCInput"));
+  QCOMPARE(harness_->Control<QLineEdit>("txtKInput")->text(), QStringLiteral("kim"));
+  QCOMPARE(harness_->Control<QPlainTextEdit>("txtKOutput")->toPlainText(),
+           QStringLiteral("金：kim   kum   \n"));
+
+  QTest::mouseClick(harness_->Control<QPushButton>("cmdKClear"), Qt::LeftButton);
+  QCOMPARE(harness_->Control<QLineEdit>("txtKInput")->text(), QString());
+  QCOMPARE(QApplication::focusWidget(), harness_->Control<QWidget>("txtKInput"));
+  QVERIFY(harness_->answerer.seen.isEmpty());
+}
+
+void WindowCommandsTest::help_data() {
+  QTest::addColumn<QString>("page");  // what ZOLVANE.HTM is
+  QTest::addColumn<bool>("handler");  // whether a handler for file URLs is there
+  QTest::addColumn<bool>("opened");
+  QTest::newRow("a file") << "file" << true << true;
+  QTest::newRow("a link to a file") << "link" << true << true;
+  QTest::newRow("missing") << "missing" << true << false;
+  QTest::newRow("a directory") << "directory" << true << false;
+  QTest::newRow("no handler for file URLs") << "file" << false << false;
+}
+
+void WindowCommandsTest::help() {
+  QFETCH(QString, page);
+  QFETCH(bool, handler);
+  QFETCH(bool, opened);
+  const QString name = QStringLiteral("ZOLVANE.HTM");
+  if (page == QLatin1String("file")) {
+    QFile file(name);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+  } else if (page == QLatin1String("link")) {
+    QFile file(harness_->OutsidePath(QStringLiteral("elsewhere.htm")));
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    QVERIFY(QFile::link(file.fileName(), name));
+  } else if (page == QLatin1String("directory")) {
+    QVERIFY(QDir().mkdir(name));
+  }
+  std::optional<FileUrlRecorder> recorder;
+  if (handler) recorder.emplace();
+  QVERIFY(harness_->Start());
+
+  QTest::mouseClick(harness_->Control<QPushButton>("cmdHelp"), Qt::LeftButton);
+
+  if (opened) {
+    QCOMPARE(recorder->urls.size(), 1);
+    const QUrl url = recorder->urls[0];
+    QCOMPARE(url, QUrl::fromLocalFile(harness_->directory() + QStringLiteral("/ZOLVANE.HTM")));
+    QVERIFY2(url.toEncoded().endsWith("/dictionary%20folder/ZOLVANE.HTM"), url.toEncoded());
+    QVERIFY(harness_->answerer.seen.isEmpty());
+  } else {
+    QVERIFY(!recorder || recorder->urls.isEmpty());
+    QCOMPARE(harness_->answerer.seen.size(), 1);
+    QCOMPARE(harness_->answerer.seen[0].text,
+             QStringLiteral("The program can't open the disk file \"ZOLVANE.HTM\"."));
+    QCOMPARE(harness_->answerer.seen[0].title, QStringLiteral("Error"));
+    QCOMPARE(harness_->answerer.seen[0].icon, QMessageBox::Information);
+  }
+}
+
+void WindowCommandsTest::quitWithYesSavesBothOutputs() {
+  QVERIFY(harness_->Start());
+  harness_->Convert("txtCInput", QStringLiteral("金 山!"), "cmdC2K");
+  harness_->Convert("txtKInput", QStringLiteral("Kum San"), "cmdK2C");
+  harness_->answerer.Answer(QMessageBox::Yes);
+
+  const int status = RunUntilEnd(
+      [this] { QTest::mouseClick(harness_->Control<QPushButton>("cmdQuit"), Qt::LeftButton); });
+
+  QCOMPARE(status, 0);
+  QCOMPARE(harness_->answerer.seen.size(), 1);
+  QCOMPARE(harness_->answerer.seen[0].text,
+           QStringLiteral("Do you want to save the converted text to the disk file "
+                          "\"ZOLVANE.TXT\"?"));
+  QCOMPARE(harness_->answerer.seen[0].title, QStringLiteral("Zolvane"));
+  QCOMPARE(harness_->answerer.seen[0].buttons, QMessageBox::Yes | QMessageBox::No);
+  QCOMPARE(ReadFile(QStringLiteral("ZOLVANE.TXT")),
+           QByteArray("金：kim   kum   \r\n山：\r\nkum：今金\r\nsan：\r\n\r\n"));
+}
+
+void WindowCommandsTest::quitWithNothingToSaveEndsAtOnce() {
+  QVERIFY(harness_->Start());
+  const int status = RunUntilEnd(
+      [this] { QTest::mouseClick(harness_->Control<QPushButton>("cmdQuit"), Qt::LeftButton); });
+  QCOMPARE(status, 0);
+  QVERIFY(harness_->answerer.seen.isEmpty());
+  QVERIFY(!QFile::exists(QStringLiteral("ZOLVANE.TXT")));
+}
+
+void WindowCommandsTest::theCloseBoxAsksLikeQuit() {
+  for (const QMessageBox::StandardButton answer : {QMessageBox::No, QMessageBox::Yes}) {
+    QVERIFY(harness_->Start());
+    harness_->Convert("txtKInput", QStringLiteral("kim"), "cmdK2C");
+    harness_->answerer.seen.clear();
+    harness_->answerer.Answer(answer);
+
+    const int status = RunUntilEnd([this] { harness_->window().windowHandle()->close(); });
+
+    QCOMPARE(status, 0);
+    QCOMPARE(harness_->answerer.seen.size(), 1);
+    QCOMPARE(harness_->answerer.seen[0].buttons, QMessageBox::Yes | QMessageBox::No);
+    QCOMPARE(QFile::exists(QStringLiteral("ZOLVANE.TXT")), answer == QMessageBox::Yes);
+  }
+  QCOMPARE(ReadFile(QStringLiteral("ZOLVANE.TXT")), QByteArray("kim：金\r\n\r\n"));
+}
+
+void WindowCommandsTest::aFailedSaveKeepsTheWindowOpen() {
+  const QString saved = QStringLiteral("ZOLVANE.TXT");
+  {
+    QFile old(saved);
+    QVERIFY(old.open(QIODevice::WriteOnly));
+    old.write("old\r\n");
+  }
+  MakeReadOnly(saved);
+  QVERIFY(harness_->Start());
+  harness_->Convert("txtCInput", QStringLiteral("金"), "cmdC2K");
+  harness_->answerer.Answer(QMessageBox::Yes);
+  harness_->answerer.Answer(QMessageBox::Yes);
+
+  QTest::mouseClick(harness_->Control<QPushButton>("cmdQuit"), Qt::LeftButton);
+  QVERIFY(!harness_->window().windowHandle()->close());
+
+  QCOMPARE(harness_->answerer.seen.size(), 4);
+  for (const int error : {1, 3}) {
+    QCOMPARE(harness_->answerer.seen[error].text,
+             QStringLiteral("The program can't open the disk file \"ZOLVANE.TXT\"."));
+    QCOMPARE(harness_->answerer.seen[error].title, QStringLiteral("Error"));
+  }
+  QTest::qWait(50);
+  QVERIFY(harness_->window().isVisible());
+  QCOMPARE(harness_->Control<QPlainTextEdit>("txtKOutput")->toPlainText(),
+           QStringLiteral("金：kim   kum   \n"));
+  QCOMPARE(ReadFile(saved), QByteArray("old\r\n"));
+}
+
+void WindowCommandsTest::aMissingDictionaryEndsTheProgramBeforeTheWindowShows() {
+  QVERIFY(QFile::remove(QStringLiteral("ZOLVANE.DAT")));
+  ShowCounter shows;
+
+  const int status = RunUntilEnd([&] {
+    harness_->SetWindow(std::make_unique<MainWindow>());
+    harness_->window().installEventFilter(&shows);
+  });
+
+  QCOMPARE(status, 1);
+  QCOMPARE(harness_->answerer.seen.size(), 1);
+  QCOMPARE(harness_->answerer.seen[0].text,
+           QStringLiteral("The program can't open the disk file \"ZOLVANE.DAT\"."));
+  QCOMPARE(harness_->answerer.seen[0].title, QStringLiteral("Error"));
+  QCOMPARE(harness_->answerer.seen[0].icon, QMessageBox::Information);
+  QVERIFY(!harness_->answerer.seen[0].windowVisible);
+  QCOMPARE(shows.count, 0);
+  QVERIFY(!harness_->window().isVisible());
+}
+
+}  // namespace zolvane
+
+QTEST_MAIN(zolvane::WindowCommandsTest)
+#include "window_commands_test.moc"

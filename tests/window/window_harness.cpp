@@ -1,0 +1,105 @@
+#include "window_harness.h"
+
+#include <QApplication>
+#include <QDesktopServices>
+#include <QDir>
+#include <QFile>
+#include <QInputMethodEvent>
+#include <QtTest>
+
+namespace zolvane {
+namespace {
+
+constexpr int kNeverEnded = -99;
+constexpr char kDictionary[] = "今:kum\r\n金:kim\r\n金:kum\r\n";
+
+}  // namespace
+
+FileUrlRecorder::FileUrlRecorder() {
+  QDesktopServices::setUrlHandler(QStringLiteral("file"), this, "Open");
+}
+
+FileUrlRecorder::~FileUrlRecorder() { QDesktopServices::unsetUrlHandler(QStringLiteral("file")); }
+
+MessageBoxAnswerer::MessageBoxAnswerer() {
+  connect(&timer_, &QTimer::timeout, this, &MessageBoxAnswerer::Poll);
+  timer_.start(10);
+}
+
+void MessageBoxAnswerer::Poll() {
+  auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+  if (box == nullptr || !box->isVisible()) return;
+  bool windowVisible = false;
+  for (QWidget* widget : QApplication::topLevelWidgets()) {
+    if (widget->objectName() == QLatin1String("frmZolvane") && widget->isVisible()) {
+      windowVisible = true;
+    }
+  }
+  seen.append(
+      {box->windowTitle(), box->text(), box->icon(), box->standardButtons(), windowVisible});
+  QMessageBox::StandardButton answer = QMessageBox::Ok;
+  if (box->standardButtons() != QMessageBox::Ok) {
+    answer = answers_.isEmpty() ? QMessageBox::No : answers_.dequeue();
+  }
+  QTest::mouseClick(box->button(answer), Qt::LeftButton);
+}
+
+WindowHarness::WindowHarness()
+    : directory_(root_.filePath(QStringLiteral("dictionary folder"))),
+      previousDirectory_(QDir::currentPath()) {
+  QDir().mkdir(directory_);
+  QDir::setCurrent(directory_);
+  QFile dictionary(QStringLiteral("ZOLVANE.DAT"));
+  if (!dictionary.open(QIODevice::WriteOnly) || dictionary.write(kDictionary) < 0) {
+    qFatal("cannot write the dictionary");
+  }
+}
+
+WindowHarness::~WindowHarness() {
+  window_.reset();
+  QDir::setCurrent(previousDirectory_);
+}
+
+bool WindowHarness::Start() {
+  window_ = std::make_unique<MainWindow>();
+  if (!QTest::qWaitFor([this] { return window_->isVisible(); })) return false;
+  if (!QTest::qWaitForWindowActive(window_.get())) return false;
+  // Qt focuses the first box of the focus chain by itself; the Activate handler follows from a
+  // zero-delay timer, which has to have run before the test acts.
+  QTest::qWait(20);
+  return QApplication::focusWidget() == Control<QLineEdit>("txtCInput");
+}
+
+void WindowHarness::Convert(const char* input, const QString& text, const char* button) {
+  TypeLikeAUser(Control<QLineEdit>(input), text);
+  QTest::mouseClick(Control<QPushButton>(button), Qt::LeftButton);
+}
+
+void TypeLikeAUser(QWidget* box, const QString& text) {
+  QTest::mouseClick(box, Qt::LeftButton);
+  for (const QChar character : text) {
+    if (character.unicode() < 0x80) {
+      QTest::keyClick(box, character.toLatin1());
+    } else {
+      QInputMethodEvent commit;
+      commit.setCommitString(QString(character));
+      QApplication::sendEvent(box, &commit);
+    }
+  }
+}
+
+int RunUntilEnd(const std::function<void()>& action) {
+  QTimer guard;
+  guard.setSingleShot(true);
+  QObject::connect(&guard, &QTimer::timeout, [] { QCoreApplication::exit(kNeverEnded); });
+  guard.start(10000);
+  QTimer::singleShot(0, action);
+  return QApplication::exec();
+}
+
+QByteArray ReadFile(const QString& name) {
+  QFile file(name);
+  return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("(missing)");
+}
+
+}  // namespace zolvane

@@ -1,0 +1,107 @@
+// The program's window in a directory of its own, driven as a user drives it, for Qt Test.
+#pragma once
+
+#include <QLineEdit>
+#include <QList>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QQueue>
+#include <QString>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <QUrl>
+#include <functional>
+#include <memory>
+
+#include "window/main_window.h"
+
+namespace zolvane {
+
+// Stands in for the desktop's handler of file URLs while it lives.
+class FileUrlRecorder : public QObject {
+  Q_OBJECT
+
+ public:
+  FileUrlRecorder();
+  FileUrlRecorder(const FileUrlRecorder&) = delete;
+  FileUrlRecorder& operator=(const FileUrlRecorder&) = delete;
+  ~FileUrlRecorder() override;
+
+  QList<QUrl> urls;
+
+ public slots:
+  void Open(const QUrl& url) { urls.append(url); }
+};
+
+// Answers the program's message boxes as the test scripts them (OK, or No to a question, when
+// nothing is scripted) and records each one.
+class MessageBoxAnswerer : public QObject {
+ public:
+  struct Seen {
+    QString title;
+    QString text;
+    QMessageBox::Icon icon;
+    QMessageBox::StandardButtons buttons;
+    bool windowVisible;
+  };
+
+  MessageBoxAnswerer();
+
+  void Answer(QMessageBox::StandardButton button) { answers_.enqueue(button); }
+
+  QList<Seen> seen;
+
+ private:
+  void Poll();
+
+  QTimer timer_;
+  QQueue<QMessageBox::StandardButton> answers_;
+};
+
+class WindowHarness {
+ public:
+  // The directory "dictionary folder", holding a small ZOLVANE.DAT, becomes the current one.
+  WindowHarness();
+  WindowHarness(const WindowHarness&) = delete;
+  WindowHarness& operator=(const WindowHarness&) = delete;
+  ~WindowHarness();
+
+  const QString& directory() const { return directory_; }
+  // A path outside the current directory.
+  QString OutsidePath(const QString& name) const { return root_.filePath(name); }
+
+  // Creates the window and waits until it is shown and active and its Activate event ran.
+  [[nodiscard]] bool Start();
+  MainWindow& window() { return *window_; }
+  void SetWindow(std::unique_ptr<MainWindow> window) { window_ = std::move(window); }
+
+  template <typename Widget>
+  Widget* Control(const char* name) const {
+    auto* widget = window_->findChild<Widget*>(QLatin1String(name));
+    if (widget == nullptr) qFatal("no control %s", name);
+    return widget;
+  }
+
+  // Types into an input box and clicks a Convert button.
+  void Convert(const char* input, const QString& text, const char* button);
+
+  MessageBoxAnswerer answerer;
+
+ private:
+  QTemporaryDir root_;
+  QString directory_;
+  QString previousDirectory_;
+  std::unique_ptr<MainWindow> window_;
+};
+
+// Types as a user does: keys for ASCII, an input method's commit for everything else.
+void TypeLikeAUser(QWidget* box, const QString& text);
+
+// Runs the event loop as the program's main does, starting with `action`, until the program
+// ends; gives its exit status.
+int RunUntilEnd(const std::function<void()>& action);
+
+// The whole content of a file, or "(missing)".
+QByteArray ReadFile(const QString& name);
+
+}  // namespace zolvane

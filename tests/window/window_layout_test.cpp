@@ -1,0 +1,236 @@
+// The window as it stands: its frame, the layout of its controls, their fonts, order and limits.
+#include <QAccessible>
+#include <QApplication>
+#include <QFontMetrics>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QRawFont>
+#include <QScrollBar>
+#include <QTextBlock>
+#include <QTextLayout>
+#include <QtTest>
+
+#include "window_harness.h"
+
+namespace zolvane {
+
+class WindowLayoutTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void init() { harness_ = std::make_unique<WindowHarness>(); }
+  void cleanup() { harness_.reset(); }
+
+  void theWindowHasItsSizeFrameAndIcon();
+  void everyControlFollowsTheLayoutTable_data();
+  void everyControlFollowsTheLayoutTable();
+  void helpAndQuitLieOverTheBanner();
+  void chineseAndHangulShowAsGlyphs();
+  void tabVisitsTheControlsInTheirOrder();
+  void eachLabelNamesItsBox();
+  void anInputBoxTakesAHundredCharacters();
+  void outputBoxesWrapAndAlwaysShowAVerticalScrollBar();
+  void noButtonIsTheDefault();
+  void focusGoesToTheChineseInputOnlyAtStart();
+
+ private:
+  std::unique_ptr<WindowHarness> harness_;
+};
+
+void WindowLayoutTest::theWindowHasItsSizeFrameAndIcon() {
+  QVERIFY(harness_->Start());
+  QCOMPARE(harness_->window().objectName(), QStringLiteral("frmZolvane"));
+  QCOMPARE(harness_->window().windowTitle(), QStringLiteral("Zolvane"));
+  QCOMPARE(harness_->window().size(), QSize(546, 330));
+  QCOMPARE(harness_->window().minimumSize(), QSize(546, 330));
+  QCOMPARE(harness_->window().maximumSize(), QSize(546, 330));
+  const Qt::WindowFlags flags = harness_->window().windowFlags();
+  QVERIFY(flags.testFlag(Qt::WindowCloseButtonHint));
+  QVERIFY(flags.testFlag(Qt::WindowSystemMenuHint));
+  QVERIFY(!flags.testFlag(Qt::WindowMinimizeButtonHint));
+  QVERIFY(!flags.testFlag(Qt::WindowMaximizeButtonHint));
+
+  const QImage icon = harness_->window().windowIcon().pixmap(32, 32).toImage();
+  QCOMPARE(icon.size(), QSize(32, 32));
+  QSet<QRgb> colours;
+  for (int y = 0; y < icon.height(); ++y) {
+    for (int x = 0; x < icon.width(); ++x) colours.insert(icon.pixel(x, y));
+  }
+  QVERIFY(colours.size() > 1);
+  QVERIFY(colours.size() <= 16);
+}
+
+void WindowLayoutTest::everyControlFollowsTheLayoutTable_data() {
+  QTest::addColumn<QString>("kind");
+  QTest::addColumn<QString>("caption");
+  QTest::addColumn<QRect>("twips");
+  const auto row = [](const char* name, const char* kind, const char* caption, int left, int top,
+                      int width, int height) {
+    QTest::newRow(name) << QString::fromLatin1(kind) << QString::fromLatin1(caption)
+                        << QRect(left, top, width, height);
+  };
+  row("lblZolvane", "QLabel", "Zolvane", 240, 240, 7695, 255);
+  row("lblC1", "QLabel", "Chinese", 240, 720, 2295, 255);
+  row("txtCInput", "QLineEdit", "", 240, 1080, 2295, 390);
+  row("cmdC2K", "QPushButton", "Convert", 240, 1680, 1095, 855);
+  row("cmdCClear", "QPushButton", "Clear", 1440, 1680, 1095, 855);
+  row("lblK1", "QLabel", "Korean", 2760, 720, 5175, 255);
+  row("txtKOutput", "QPlainTextEdit", "", 2760, 1080, 5175, 1455);
+  row("lblK2", "QLabel", "Korean", 240, 2880, 2295, 255);
+  row("txtKInput", "QLineEdit", "", 240, 3240, 2295, 390);
+  row("cmdK2C", "QPushButton", "Convert", 240, 3840, 1095, 855);
+  row("cmdKClear", "QPushButton", "Clear", 1440, 3840, 1095, 855);
+  row("lblC2", "QLabel", "Chinese", 2760, 2880, 5175, 255);
+  row("txtCOutput", "QPlainTextEdit", "", 2760, 3240, 5175, 1455);
+  row("cmdHelp", "QPushButton", "Help", 6720, 0, 735, 375);
+  row("cmdQuit", "QPushButton", "Quit", 7440, 0, 735, 375);
+}
+
+void WindowLayoutTest::everyControlFollowsTheLayoutTable() {
+  QFETCH(QString, kind);
+  QFETCH(QString, caption);
+  QFETCH(QRect, twips);
+  QVERIFY(harness_->Start());
+  auto* control = harness_->Control<QWidget>(QTest::currentDataTag());
+  QCOMPARE(QString::fromLatin1(control->metaObject()->className()), kind);
+  QCOMPARE(control->geometry(),
+           QRect(twips.x() / 15, twips.y() / 15, twips.width() / 15, twips.height() / 15));
+  QVERIFY(control->isVisible());
+  QVERIFY(control->isEnabled());
+
+  const QFont font = control->font();
+  QCOMPARE(font.family(), QStringLiteral("Arial"));
+  QCOMPARE(font.pointSize(), 12);
+  QCOMPARE(font.weight(), QFont::Normal);
+  QVERIFY(!font.italic() && !font.underline() && !font.strikeOut());
+  // Debian's Liberation Sans stands in for Arial with the same metrics.
+  QCOMPARE(QFontMetrics(font).horizontalAdvance(QStringLiteral("Zolvane Convert")),
+           QFontMetrics(QFont(QStringLiteral("Liberation Sans"), 12))
+               .horizontalAdvance(QStringLiteral("Zolvane Convert")));
+
+  if (auto* label = qobject_cast<QLabel*>(control)) {
+    QCOMPARE(label->text(), caption);
+    const Qt::Alignment horizontal =
+        label->objectName() == QLatin1String("lblZolvane") ? Qt::AlignHCenter : Qt::AlignLeft;
+    QCOMPARE(label->alignment(), horizontal | Qt::AlignTop);
+  } else if (auto* button = qobject_cast<QPushButton*>(control)) {
+    QCOMPARE(button->text(), caption);
+  } else if (auto* input = qobject_cast<QLineEdit*>(control)) {
+    QVERIFY(input->text().isEmpty() && !input->isReadOnly());
+  } else if (auto* output = qobject_cast<QPlainTextEdit*>(control)) {
+    QVERIFY(output->toPlainText().isEmpty() && !output->isReadOnly());
+  }
+}
+
+void WindowLayoutTest::helpAndQuitLieOverTheBanner() {
+  QVERIFY(harness_->Start());
+  QCOMPARE(harness_->window().childAt(460, 20), harness_->Control<QWidget>("cmdHelp"));
+  QCOMPARE(harness_->window().childAt(520, 20), harness_->Control<QWidget>("cmdQuit"));
+  // Help ends one pixel after Quit begins.
+  QCOMPARE(harness_->window().childAt(496, 10), harness_->Control<QWidget>("cmdQuit"));
+  QCOMPARE(harness_->window().childAt(300, 20), harness_->Control<QWidget>("lblZolvane"));
+}
+
+void WindowLayoutTest::chineseAndHangulShowAsGlyphs() {
+  QVERIFY(harness_->Start());
+  for (const QString& text : {QStringLiteral("金"), QStringLiteral("산")}) {
+    QTextLayout layout(text, harness_->Control<QWidget>("txtKOutput")->font());
+    layout.beginLayout();
+    layout.createLine();
+    layout.endLayout();
+    const QList<QGlyphRun> runs = layout.glyphRuns();
+    QCOMPARE(runs.size(), 1);
+    QVERIFY2(runs[0].rawFont().familyName().contains(QLatin1String("CJK")),
+             qPrintable(runs[0].rawFont().familyName()));
+    QVERIFY(runs[0].glyphIndexes().value(0) != 0);
+  }
+}
+
+void WindowLayoutTest::tabVisitsTheControlsInTheirOrder() {
+  QVERIFY(harness_->Start());
+  const QStringList order = {"cmdC2K",    "cmdCClear",  "txtKOutput", "txtKInput", "cmdK2C",
+                             "cmdKClear", "txtCOutput", "cmdHelp",    "cmdQuit",   "txtCInput"};
+  for (const QString& next : order) {
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget()->objectName(), next);
+  }
+}
+
+void WindowLayoutTest::eachLabelNamesItsBox() {
+  QVERIFY(harness_->Start());
+  const QList<std::pair<const char*, const char*>> names = {{"txtCInput", "Chinese"},
+                                                            {"txtKOutput", "Korean"},
+                                                            {"txtKInput", "Korean"},
+                                                            {"txtCOutput", "Chinese"}};
+  for (const auto& [box, name] : names) {
+    QAccessibleInterface* accessible =
+        QAccessible::queryAccessibleInterface(harness_->Control<QWidget>(box));
+    QVERIFY(accessible != nullptr);
+    QCOMPARE(accessible->text(QAccessible::Name), QString::fromLatin1(name));
+  }
+}
+
+void WindowLayoutTest::anInputBoxTakesAHundredCharacters() {
+  QVERIFY(harness_->Start());
+  for (const char* name : {"txtCInput", "txtKInput"}) {
+    auto* input = harness_->Control<QLineEdit>(name);
+    TypeLikeAUser(input, QString(101, QLatin1Char('a')));
+    QCOMPARE(input->text(), QString(100, QLatin1Char('a')));
+  }
+  auto* input = harness_->Control<QLineEdit>("txtCInput");
+  input->clear();
+  TypeLikeAUser(input, QString(101, QChar(0x91D1)));
+  QCOMPARE(input->text().size(), 100);
+}
+
+void WindowLayoutTest::outputBoxesWrapAndAlwaysShowAVerticalScrollBar() {
+  QVERIFY(harness_->Start());
+  for (const char* name : {"txtKOutput", "txtCOutput"}) {
+    auto* output = harness_->Control<QPlainTextEdit>(name);
+    QCOMPARE(output->lineWrapMode(), QPlainTextEdit::WidgetWidth);
+    QCOMPARE(output->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
+    QCOMPARE(output->horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
+    QVERIFY(output->verticalScrollBar()->isVisible());
+    output->setPlainText(QString(200, QLatin1Char('x')));
+    QVERIFY(output->document()->firstBlock().layout()->lineCount() > 1);
+  }
+}
+
+void WindowLayoutTest::noButtonIsTheDefault() {
+  QVERIFY(harness_->Start());
+  for (QPushButton* button : harness_->window().findChildren<QPushButton*>()) {
+    QVERIFY(!button->isDefault());
+    QVERIFY(!button->autoDefault());
+  }
+  for (const char* name : {"txtCInput", "txtKInput"}) {
+    TypeLikeAUser(harness_->Control<QLineEdit>(name), QStringLiteral("kim"));
+    QTest::keyClick(harness_->Control<QLineEdit>(name), Qt::Key_Return);
+    QTest::keyClick(harness_->Control<QLineEdit>(name), Qt::Key_Enter);
+  }
+  QTest::qWait(50);
+  QVERIFY(harness_->Control<QPlainTextEdit>("txtKOutput")->toPlainText().isEmpty());
+  QVERIFY(harness_->Control<QPlainTextEdit>("txtCOutput")->toPlainText().isEmpty());
+  QVERIFY(harness_->answerer.seen.isEmpty());
+}
+
+void WindowLayoutTest::focusGoesToTheChineseInputOnlyAtStart() {
+  QVERIFY(harness_->Start());
+  QCOMPARE(harness_->Control<QLineEdit>("txtCInput")->cursorPosition(), 0);
+  // Help by the keyboard; the message box closing activates the window again, and the focus
+  // stays where the user put it.
+  auto* help = harness_->Control<QPushButton>("cmdHelp");
+  while (QApplication::focusWidget() != help) {
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+  }
+  QTest::keyClick(help, Qt::Key_Space);
+  QCOMPARE(harness_->answerer.seen.size(), 1);
+  harness_->window().activateWindow();
+  QVERIFY(QTest::qWaitForWindowActive(&harness_->window()));
+  QTest::qWait(50);
+  QCOMPARE(QApplication::focusWidget(), help);
+}
+
+}  // namespace zolvane
+
+QTEST_MAIN(zolvane::WindowLayoutTest)
+#include "window_layout_test.moc"

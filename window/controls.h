@@ -1,0 +1,34 @@
+// The fifteen controls of the main window, placed as the window's layout table puts them.
+#pragma once
+
+class QLineEdit;
+class QPlainTextEdit;
+class QPushButton;
+class QWidget;
+
+namespace zolvane {
+
+// Positions and sizes are laid out in twips, fifteen to a pixel.
+inline constexpr int TWIPS_PER_PIXEL = 15;
+
+// How many characters the user may type into an input box.
+inline constexpr int INPUT_LIMIT = 100;
+
+// The controls that the handlers and the services reach; the labels are only shown.
+struct Controls {
+  QLineEdit* txtCInput;
+  QPlainTextEdit* txtKOutput;
+  QLineEdit* txtKInput;
+  QPlainTextEdit* txtCOutput;
+  QPushButton* cmdC2K;
+  QPushButton* cmdCClear;
+  QPushButton* cmdK2C;
+  QPushButton* cmdKClear;
+  QPushButton* cmdHelp;
+  QPushButton* cmdQuit;
+};
+
+// Creates all fifteen controls as children of `window`, each named by its control name.
+Controls CreateControls(QWidget& window);
+
+}  // namespace zolvane

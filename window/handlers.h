@@ -1,0 +1,56 @@
+// The event handlers of the main window, written against the platform services and the core.
+#pragma once
+
+#include <string_view>
+
+#include "conversion/direction.h"
+#include "dictionary/dictionary.h"
+#include "text/code_page.h"
+#include "window/services.h"
+
+namespace zolvane {
+
+inline constexpr std::u16string_view HELP_FILE_NAME = u"ZOLVANE.HTM";
+inline constexpr std::u16string_view SAVE_FILE_NAME = u"ZOLVANE.TXT";
+
+// The window's logic and its only state besides the controls, the Dictionary. Each handler traps
+// every failure of its own steps and reports it through the services. A failure while reporting
+// one ends the program (the handlers are noexcept).
+class Handlers {
+ public:
+  // `codePage` is that of the dictionary file and of the saved text.
+  Handlers(Services& services, CodePage codePage);
+
+  // Loads ZOLVANE.DAT from the current directory. Returns false when it could not, after the
+  // message and the end of the program: the window is then never to be shown.
+  bool frmZolvane_Load() noexcept;
+  void frmZolvane_Activate() noexcept;
+  void cmdCClear_Click() noexcept;
+  void cmdKClear_Click() noexcept;
+  void cmdC2K_Click() noexcept;
+  void cmdK2C_Click() noexcept;
+  void cmdHelp_Click() noexcept;
+  void cmdQuit_Click() noexcept;
+  // The closing of the window runs the quit command; `cancel` is set when the save failed, so
+  // that the window stays open.
+  void frmZolvane_Unload(bool& cancel) noexcept;
+
+ private:
+  struct Half {
+    Direction direction;
+    TextBox input;
+    TextBox output;
+  };
+
+  void Clear(TextBox input);
+  void ConvertHalf(const Half& half);
+  // Returns false when the program goes on because the save failed.
+  bool Quit();
+  void ShowError(std::u16string_view text);
+
+  Services& services_;
+  CodePage codePage_;
+  Dictionary dictionary_;
+};
+
+}  // namespace zolvane

@@ -1,0 +1,9 @@
+#include <QApplication>
+
+#include "window/main_window.h"
+
+int main(int argc, char* argv[]) {
+  QApplication application(argc, argv);
+  zolvane::MainWindow window;
+  return application.exec();
+}

@@ -1,0 +1,66 @@
+#include "window/main_window.h"
+
+#include <QCloseEvent>
+#include <QIcon>
+#include <QPixmap>
+#include <QPushButton>
+#include <QTimer>
+
+#include "window/zolvane.xpm"
+
+namespace zolvane {
+namespace {
+
+constexpr int kClientWidthTwips = 8190;
+constexpr int kClientHeightTwips = 4950;
+
+}  // namespace
+
+MainWindow::MainWindow()
+    : controls_(CreateControls(*this)),
+      services_(*this, controls_),
+      handlers_(services_, CodePage::System()) {
+  setObjectName(QStringLiteral("frmZolvane"));
+  setWindowTitle(QStringLiteral("Zolvane"));
+  setWindowIcon(QIcon(QPixmap(zolvane_xpm)));
+  setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                 Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
+  setFixedSize(kClientWidthTwips / TWIPS_PER_PIXEL, kClientHeightTwips / TWIPS_PER_PIXEL);
+  // Every control inherits it; Chinese characters and Hangul come from font fallback.
+  setFont(QFont(QStringLiteral("Arial"), 12));
+  // The program ends only through EndProgram, not when its window closes.
+  setAttribute(Qt::WA_QuitOnClose, false);
+
+  connect(controls_.cmdC2K, &QPushButton::clicked, this, [this] { handlers_.cmdC2K_Click(); });
+  connect(controls_.cmdCClear, &QPushButton::clicked, this,
+          [this] { handlers_.cmdCClear_Click(); });
+  connect(controls_.cmdK2C, &QPushButton::clicked, this, [this] { handlers_.cmdK2C_Click(); });
+  connect(controls_.cmdKClear, &QPushButton::clicked, this,
+          [this] { handlers_.cmdKClear_Click(); });
+  connect(controls_.cmdHelp, &QPushButton::clicked, this, [this] { handlers_.cmdHelp_Click(); });
+  connect(controls_.cmdQuit, &QPushButton::clicked, this, [this] { handlers_.cmdQuit_Click(); });
+
+  // Ending the program takes a running event loop.
+  QTimer::singleShot(0, this, &MainWindow::Start);
+}
+
+void MainWindow::Start() {
+  if (handlers_.frmZolvane_Load()) show();
+}
+
+void MainWindow::showEvent(QShowEvent* event) {
+  QWidget::showEvent(event);
+  if (activated_) return;
+  activated_ = true;
+  // Once, after the first showing: the window is activated again whenever a message box closes
+  // or the user comes back to it, and is never activated without a window manager.
+  QTimer::singleShot(0, this, [this] { handlers_.frmZolvane_Activate(); });
+}
+
+void MainWindow::closeEvent(QCloseEvent* event) {
+  bool cancel = false;
+  handlers_.frmZolvane_Unload(cancel);
+  event->setAccepted(!cancel);
+}
+
+}  // namespace zolvane

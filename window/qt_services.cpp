@@ -1,0 +1,189 @@
+#include "window/qt_services.h"
+
+#include <QApplication>
+#include <QDesktopServices>
+#include <QFile>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPlainTextEdit>
+#include <QUrl>
+#include <algorithm>
+#include <filesystem>
+
+#include "window/atomic_file.h"
+
+namespace zolvane {
+namespace {
+
+QString ToQString(std::u16string_view text) {
+  return QStringView(text.data(), static_cast<qsizetype>(text.size())).toString();
+}
+
+// The document separates its lines with U+2029 (Enter) or U+2028 (Shift+Enter). Unlike
+// toPlainText(), toRawText() keeps every other character, the no-break space among them.
+QString TextWithCrLf(const QPlainTextEdit& box) {
+  QString text = box.document()->toRawText();
+  text.replace(QChar::ParagraphSeparator, QLatin1String("\r\n"));
+  text.replace(QChar::LineSeparator, QLatin1String("\r\n"));
+  return text;
+}
+
+QString WithLineFeeds(QString text) {
+  return text.replace(QLatin1String("\r\n"), QLatin1String("\n"));
+}
+
+// The document holds one character for each CR LF of the text that ReadText gives.
+int DocumentPosition(const QString& textWithCrLf, std::size_t position) {
+  int documentPosition = 0;
+  for (qsizetype i = 0; i < textWithCrLf.size() && static_cast<std::size_t>(i) < position;
+       ++i, ++documentPosition) {
+    if (textWithCrLf[i] == u'\r' && i + 1 < textWithCrLf.size() && textWithCrLf[i + 1] == u'\n') {
+      ++i;
+    }
+  }
+  return documentPosition;
+}
+
+}  // namespace
+
+QtServices::QtServices(QWidget& window, const Controls& controls)
+    : window_(window), controls_(controls) {}
+
+MessageAnswer QtServices::ShowMessage(std::u16string_view text, MessageButtons buttons,
+                                      std::u16string_view title) {
+  const bool question = buttons == MessageButtons::YesNo;
+  QMessageBox box(QMessageBox::Information, ToQString(title), ToQString(text),
+                  question ? QMessageBox::Yes | QMessageBox::No : QMessageBox::Ok,
+                  window_.isVisible() ? &window_ : nullptr);
+  box.setTextFormat(Qt::PlainText);
+  box.setDefaultButton(question ? QMessageBox::Yes : QMessageBox::Ok);
+  // The program ends only through EndProgram, not when its last visible window closes.
+  box.setAttribute(Qt::WA_QuitOnClose, false);
+  switch (box.exec()) {
+    case QMessageBox::Yes:
+      return MessageAnswer::Yes;
+    case QMessageBox::No:
+      return MessageAnswer::No;
+    default:
+      return MessageAnswer::Ok;
+  }
+}
+
+std::u16string QtServices::ReadText(TextBox box) {
+  if (QLineEdit* input = InputBox(box)) return input->text().toStdU16String();
+  return TextWithCrLf(*OutputBox(box)).toStdU16String();
+}
+
+void QtServices::WriteText(TextBox box, std::u16string_view text) {
+  const QString content = ToQString(text);
+  if (QLineEdit* input = InputBox(box)) {
+    // QLineEdit cuts a text at its limit, which is meant for typing only: a longer text stays
+    // whole, and the box then takes typing up to that text's length.
+    input->setMaxLength(std::max(INPUT_LIMIT, static_cast<int>(content.size())));
+    input->setText(content);
+  } else {
+    OutputBox(box)->setPlainText(WithLineFeeds(content));
+  }
+}
+
+void QtServices::SetCaret(TextBox box, std::size_t position) {
+  if (QLineEdit* input = InputBox(box)) {
+    input->setCursorPosition(
+        static_cast<int>(std::min(position, static_cast<std::size_t>(input->text().size()))));
+    return;
+  }
+  QPlainTextEdit* output = OutputBox(box);
+  QTextCursor cursor = output->textCursor();
+  cursor.setPosition(DocumentPosition(TextWithCrLf(*output), position));
+  output->setTextCursor(cursor);
+}
+
+void QtServices::GiveFocus(TextBox box) {
+  QWidget* widget = Widget(box);
+  widget->setFocus(Qt::OtherFocusReason);
+  if (widget->window()->focusWidget() != widget) throw ServiceFailure("the box takes no focus");
+}
+
+void QtServices::SetPointer(Pointer pointer) {
+  // An override cursor shows over the boxes too, which a cursor of the window would not.
+  if (pointer == Pointer::Busy) {
+    if (QApplication::overrideCursor() == nullptr) QApplication::setOverrideCursor(Qt::WaitCursor);
+    return;
+  }
+  while (QApplication::overrideCursor() != nullptr) QApplication::restoreOverrideCursor();
+}
+
+void QtServices::TypeText(TextBox box, std::u16string_view text) {
+  if (QLineEdit* input = InputBox(box)) {
+    WriteText(box, input->text().toStdU16String().append(text));
+    return;
+  }
+  // Inserted rather than sent as key presses, so that neither a key command nor an input method
+  // can take over the text.
+  QPlainTextEdit* output = OutputBox(box);
+  output->moveCursor(QTextCursor::End);
+  output->insertPlainText(WithLineFeeds(ToQString(text)));
+  output->ensureCursorVisible();
+}
+
+void QtServices::OpenFileUrl(std::u16string_view absolutePath) {
+  if (!QDesktopServices::openUrl(QUrl::fromLocalFile(ToQString(absolutePath)))) {
+    throw ServiceFailure("no handler for file URLs could be started");
+  }
+}
+
+bool QtServices::FileExists(std::u16string_view name) {
+  std::error_code error;
+  const std::filesystem::file_status status =
+      std::filesystem::status(QFile::encodeName(ToQString(name)).toStdString(), error);
+  if (status.type() == std::filesystem::file_type::none) {
+    throw ServiceFailure("the file cannot be looked at: " + error.message());
+  }
+  return status.type() == std::filesystem::file_type::regular;
+}
+
+std::u16string QtServices::CurrentDirectory() {
+  const std::string path = std::filesystem::current_path().native();
+  return QFile::decodeName(QByteArray::fromStdString(path)).toStdU16String();
+}
+
+void QtServices::CloseAllFiles() {}
+
+void QtServices::EndProgram(EndStatus status) {
+  // Not quit(), which would close the window and so run the quit command again.
+  QCoreApplication::exit(status == EndStatus::Success ? 0 : 1);
+}
+
+void QtServices::WriteFileAtomically(std::u16string_view name, std::string_view bytes) {
+  ReplaceFileAtomically(ToQString(name),
+                        QByteArrayView(bytes.data(), static_cast<qsizetype>(bytes.size())));
+}
+
+QLineEdit* QtServices::InputBox(TextBox box) const {
+  switch (box) {
+    case TextBox::txtCInput:
+      return controls_.txtCInput;
+    case TextBox::txtKInput:
+      return controls_.txtKInput;
+    default:
+      return nullptr;
+  }
+}
+
+QPlainTextEdit* QtServices::OutputBox(TextBox box) const {
+  switch (box) {
+    case TextBox::txtKOutput:
+      return controls_.txtKOutput;
+    case TextBox::txtCOutput:
+      return controls_.txtCOutput;
+    default:
+      return nullptr;
+  }
+}
+
+QWidget* QtServices::Widget(TextBox box) const {
+  if (QLineEdit* input = InputBox(box)) return input;
+  return OutputBox(box);
+}
+
+}  // namespace zolvane
