@@ -8,12 +8,12 @@ cd "$(dirname "$0")/.."
 seconds=${1:-20}
 (($# == 0)) || shift
 
+targets=(load_dictionary_fuzzer chinese_to_korean_fuzzer korean_to_chinese_fuzzer companion_fuzzer)
 cmake --preset fuzz >/dev/null
-cmake --build --preset fuzz
+cmake --build --preset fuzz --target "${targets[@]}"
 
 status=0
-for target in load_dictionary chinese_to_korean korean_to_chinese companion; do
-  name=${target}_fuzzer
+for name in "${targets[@]}"; do
   work=build/fuzz/runs/$name
   mkdir -p "$work/corpus" "$work/tmp"
   if TMPDIR="$work/tmp" "build/fuzz/fuzz/$name" -max_total_time="$seconds" -print_final_stats=1 \
