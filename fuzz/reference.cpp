@@ -140,12 +140,13 @@ Conversion Convert(Direction direction, const Units& units, const Dictionary& di
   bool found = false;
   for (std::size_t i = 0; i < units.size(); ++i) {
     for (int entry = 1; entry <= dictionary.intEntryCount(); ++entry) {
-      const std::u16string& key =
+      const std::u16string_view key =
           byChinese ? dictionary.strChinese(entry) : dictionary.strKorean(entry);
       if (units[i] != key) continue;
       found = true;
       if (byChinese) {
-        collected[i] += dictionary.strKorean(entry) + u"   ";
+        collected[i] += dictionary.strKorean(entry);
+        collected[i] += u"   ";
       } else {
         collected[i] += dictionary.strChinese(entry);
       }
