@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <bitset>
 
+#include "conversion/collect_matches.h"
+
 namespace zolvane {
 
 const std::u16string_view SymbolSet =
@@ -47,22 +49,10 @@ Units CutUnits(std::u16string_view cleaned) {
 }
 
 Conversion ConvertChineseToKorean(std::u16string_view cleaned, const Dictionary& dictionary) {
-  const Units units = CutUnits(cleaned);
-  Collected collected;
-  bool found = false;
-  for (std::size_t i = 0; i < units.size(); ++i) {
-    const EntryList entries = dictionary.EntriesWithChinese(units[i]);
-    std::size_t length = 0;
-    for (const int entry : entries) length += dictionary.strKorean(entry).size() + 3;
-    collected[i].reserve(length);
-    for (const int entry : entries) {
-      collected[i] += dictionary.strKorean(entry);
-      collected[i] += u"   ";
-      found = true;
-    }
-  }
-  if (!found) return {};
-  return {true, BuildResultText(units, collected)};
+  return CollectMatches(
+      CutUnits(cleaned),
+      [&](std::u16string_view unit) { return dictionary.EntriesWithChinese(unit); },
+      [&](int entry) { return dictionary.strKorean(entry); }, u"   ");
 }
 
 }  // namespace zolvane

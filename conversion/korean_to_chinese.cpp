@@ -1,5 +1,6 @@
 #include "conversion/korean_to_chinese.h"
 
+#include "conversion/collect_matches.h"
 #include "text/trim.h"
 
 namespace zolvane {
@@ -21,20 +22,10 @@ Units SplitSyllables(std::u16string_view normalized) {
 }
 
 Conversion ConvertKoreanToChinese(std::u16string_view normalized, const Dictionary& dictionary) {
-  const Units units = SplitSyllables(normalized);
-  Collected collected;
-  bool found = false;
-  for (std::size_t i = 0; i < units.size(); ++i) {
-    const EntryList entries = dictionary.EntriesWithKorean(units[i]);
-    // Most Chinese texts are one character: room for one each spares most reallocations.
-    collected[i].reserve(entries.size());
-    for (const int entry : entries) {
-      collected[i] += dictionary.strChinese(entry);
-      found = true;
-    }
-  }
-  if (!found) return {};
-  return {true, BuildResultText(units, collected)};
+  return CollectMatches(
+      SplitSyllables(normalized),
+      [&](std::u16string_view unit) { return dictionary.EntriesWithKorean(unit); },
+      [&](int entry) { return dictionary.strChinese(entry); }, u"");
 }
 
 }  // namespace zolvane

@@ -26,3 +26,10 @@ if ((${#missing[@]})); then
   DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y -qq --no-install-recommends \
     "${missing[@]}"
 fi
+
+# The save tests run the window in a locale whose code page is not UTF-8.
+if ! locale -a 2>/dev/null | grep -qx 'ko_KR.euckr'; then
+  localedef_command=(localedef -i ko_KR -f EUC-KR ko_KR.EUC-KR)
+  ((EUID == 0)) || localedef_command=(sudo "${localedef_command[@]}")
+  "${localedef_command[@]}"
+fi

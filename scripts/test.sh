@@ -1,5 +1,7 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds Zolvane and runs every test.
+# Installs what is missing, builds Zolvane and runs every test: the normal build, the whole suite
+# again under the address, leak and undefined-behaviour sanitizers, and each fuzz target for a
+# short while from its seed corpus.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -7,3 +9,9 @@ scripts/install-deps.sh
 cmake --preset dev
 cmake --build --preset dev
 ctest --preset dev
+
+cmake --preset sanitize
+cmake --build --preset sanitize
+ctest --preset sanitize
+
+scripts/fuzz.sh 20

@@ -5,6 +5,8 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 
+#include "window/whole_characters.h"
+
 namespace zolvane {
 namespace {
 
@@ -36,6 +38,7 @@ QLabel* AddLabel(QWidget& window, const char* name, const char* caption, Twips p
 QLineEdit* AddInputBox(QWidget& window, const char* name, Twips place) {
   auto* box = Add<QLineEdit>(window, name, place);
   box->setMaxLength(INPUT_LIMIT);
+  box->setValidator(new WholeCharacters(box));
   return box;
 }
 

@@ -87,7 +87,9 @@ void Handlers::ConvertHalf(const Half& half) {
     services_.SetPointer(Pointer::Default);
     if (conversion.found) {
       services_.GiveFocus(half.output);
-      services_.SetCaret(half.output, services_.ReadText(half.output).size() + 1);
+      // Past the end rather than its length + 1: reading the whole output for its length would
+      // make every conversion slower than the last in a long session.
+      services_.SetCaret(half.output, END_OF_TEXT);
       services_.TypeText(half.output, conversion.resultText);
     } else {
       services_.ShowMessage(NotFoundMessage(half.direction), MessageButtons::Ok, kProgramTitle);

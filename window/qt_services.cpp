@@ -94,7 +94,13 @@ void QtServices::SetCaret(TextBox box, std::size_t position) {
   }
   QPlainTextEdit* output = OutputBox(box);
   QTextCursor cursor = output->textCursor();
-  cursor.setPosition(DocumentPosition(TextWithCrLf(*output), position));
+  // A character of the document stands for at most two of the text that ReadText gives, so a
+  // position this far lies past its end without the text being built.
+  if (position / 2 >= static_cast<std::size_t>(output->document()->characterCount())) {
+    cursor.movePosition(QTextCursor::End);
+  } else {
+    cursor.setPosition(DocumentPosition(TextWithCrLf(*output), position));
+  }
   output->setTextCursor(cursor);
 }
 

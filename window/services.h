@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstddef>
+#include <limits>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -18,6 +19,9 @@ enum class MessageAnswer { Ok, Yes, No };
 enum class Pointer { Default, Busy };
 
 enum class EndStatus { Success, Failure };
+
+// A caret position past the end of every text.
+inline constexpr std::size_t END_OF_TEXT = std::numeric_limits<std::size_t>::max();
 
 // What an operation throws when it fails. An operation never shows anything itself: the calling
 // handler decides what the user sees.

@@ -239,7 +239,6 @@ INSTANTIATE_TEST_SUITE_P(
                                      FailingStep{"ReadingTheTidiedInput", Operation::ReadText, 2},
                                      FailingStep{"WritingTheCleanedInput", Operation::WriteText, 2},
                                      FailingStep{"FocusingTheOutput", Operation::GiveFocus, 1},
-                                     FailingStep{"ReadingTheOutput", Operation::ReadText, 3},
                                      FailingStep{"PlacingTheCaret", Operation::SetCaret, 1},
                                      FailingStep{"TypingTheResult", Operation::TypeText, 1})),
     HalfAndStepName);
@@ -293,8 +292,7 @@ TEST_F(HandlersTest, UpperConvertCleansTheInputAndTypesTheReadings) {
   EXPECT_THAT(services.calls,
               ElementsAre("ReadText txtCInput", "WriteText txtCInput", "SetPointer Busy",
                           "ReadText txtCInput", "WriteText txtCInput", "SetPointer Default",
-                          "GiveFocus txtKOutput", "ReadText txtKOutput", "SetCaret txtKOutput",
-                          "TypeText txtKOutput"));
+                          "GiveFocus txtKOutput", "SetCaret txtKOutput", "TypeText txtKOutput"));
 }
 
 TEST_F(HandlersTest, LowerConvertNormalizesTheInputAndTypesTheCharacters) {

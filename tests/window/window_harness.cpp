@@ -55,6 +55,11 @@ WindowHarness::WindowHarness()
   }
 }
 
+WindowHarness::WindowHarness(const QString& directory)
+    : directory_(directory), previousDirectory_(QDir::currentPath()) {
+  QDir::setCurrent(directory_);
+}
+
 WindowHarness::~WindowHarness() {
   window_.reset();
   QDir::setCurrent(previousDirectory_);

@@ -62,6 +62,8 @@ class WindowHarness {
  public:
   // The directory "dictionary folder", holding a small ZOLVANE.DAT, becomes the current one.
   WindowHarness();
+  // `directory`, as it stands, becomes the current one.
+  explicit WindowHarness(const QString& directory);
   WindowHarness(const WindowHarness&) = delete;
   WindowHarness& operator=(const WindowHarness&) = delete;
   ~WindowHarness();

@@ -1,0 +1,128 @@
+// The whole request path of zolvane-convert, run in-process on string streams.
+//
+// Input: a flags byte (bit 0: k2c rather than c2k; bit 1: requests as arguments rather than
+// standard input), the dictionary file's bytes up to the first NUL byte, then the requests:
+// standard input as it stands, or arguments separated by NUL bytes.
+#include <stdlib.h>
+
+#include <algorithm>
+#include <cstdint>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "check.h"
+#include "cli/companion.h"
+#include "conversion/messages.h"
+#include "fuzz_input.h"
+#include "reference.h"
+
+namespace zolvane::fuzz {
+namespace {
+
+std::vector<std::string> SplitAtNul(std::string_view bytes) {
+  std::vector<std::string> parts;
+  while (true) {
+    const std::size_t nul = bytes.find('\0');
+    parts.emplace_back(bytes.substr(0, nul));
+    if (nul == std::string_view::npos) return parts;
+    bytes.remove_prefix(nul + 1);
+  }
+}
+
+std::string WithLineFeeds(std::string text) {
+  std::string result;
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    if (!(text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n')) result.push_back(text[i]);
+  }
+  return result;
+}
+
+struct Outcome {
+  int status = 0;
+  std::string out;
+  std::string err;
+};
+
+// What the companion must print for these requests against this dictionary.
+Outcome Expected(Direction direction, const std::vector<std::u16string>& requests,
+                 const Dictionary& dictionary, const CodePage& codePage) {
+  Outcome expected;
+  for (const std::u16string& request : requests) {
+    std::u16string tidied = reference::Tidy(request);
+    if (tidied.empty()) continue;
+    const std::u16string cleaned = reference::Clean(direction, std::move(tidied));
+    const Units units = reference::UnitsOf(direction, cleaned);
+    const Conversion conversion = reference::Convert(direction, units, dictionary);
+    if (!conversion.found) {
+      expected.status = kSomethingNotFound;
+      expected.err += codePage.Encode(NotFoundMessage(direction)) + "\n";
+      continue;
+    }
+    reference::CheckResultLines(conversion.resultText, units);
+    expected.out += WithLineFeeds(codePage.Encode(conversion.resultText));
+  }
+  return expected;
+}
+
+}  // namespace
+}  // namespace zolvane::fuzz
+
+extern "C" int LLVMFuzzerInitialize(int*, char***) {
+  // The C locale reads and writes UTF-8, whatever the environment of the run.
+  setenv("LC_ALL", "C", 1);
+  return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  using namespace zolvane;
+  if (size < 1) return 0;
+  const Direction direction =
+      (data[0] & 1u) ? Direction::KoreanToChinese : Direction::ChineseToKorean;
+  const bool asArguments = (data[0] & 2u) != 0;
+  const std::string_view rest(reinterpret_cast<const char*>(data + 1), size - 1);
+  const std::size_t nul = rest.find('\0');
+  fuzz::WriteScratchFile(rest.substr(0, nul));
+  const std::string_view requestBytes =
+      nul == std::string_view::npos ? std::string_view() : rest.substr(nul + 1);
+
+  std::vector<std::string> arguments = {"--dictionary", fuzz::ScratchFile().string(),
+                                        direction == Direction::ChineseToKorean ? "c2k" : "k2c"};
+  const CodePage codePage = CodePage::System();
+  FUZZ_CHECK(codePage.name() == "UTF-8");
+  std::vector<std::u16string> requests;
+  if (asArguments) {
+    for (std::string& text : fuzz::SplitAtNul(requestBytes)) {
+      requests.push_back(codePage.Decode(text));
+      arguments.push_back(std::move(text));
+    }
+  } else {
+    requests = reference::Lines(codePage.Decode(requestBytes));
+  }
+
+  std::istringstream in{std::string(asArguments ? std::string_view() : requestBytes)};
+  std::ostringstream out;
+  std::ostringstream err;
+  const int status = RunCompanion(arguments, in, out, err);
+
+  if (std::find(arguments.begin(), arguments.end(), "--help") != arguments.end()) {
+    FUZZ_CHECK(status == kAllFound && !out.str().empty() && err.str().empty());
+    return 0;
+  }
+  const reference::Load load = reference::LoadBytes(rest.substr(0, nul), codePage);
+  if (load.status != LoadStatus::Loaded) {
+    FUZZ_CHECK(status == kUsageOrLoadError);
+    FUZZ_CHECK(out.str().empty());
+    FUZZ_CHECK(err.str() ==
+               codePage.Encode(CantOpenMessage(codePage.Decode(fuzz::ScratchFile().string()))) +
+                   "\n");
+    return 0;
+  }
+  Dictionary dictionary;
+  for (const auto& [chinese, korean] : load.entries) dictionary.Add(chinese, korean);
+  const fuzz::Outcome expected = fuzz::Expected(direction, requests, dictionary, codePage);
+  FUZZ_CHECK(status == expected.status);
+  FUZZ_CHECK(out.str() == expected.out);
+  FUZZ_CHECK(err.str() == expected.err);
+  return 0;
+}

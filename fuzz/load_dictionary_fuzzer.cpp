@@ -1,0 +1,110 @@
+// The loader fed arbitrary bytes as a dictionary file.
+//
+// Input: a selector byte, an argument byte, then the file's bytes. The selector's low three bits
+// pick the code page; the high five bits may put a prefix before the bytes, so that the small
+// inputs of a fuzzer still reach the large cases: a first line of 32750 to 33005 characters
+// before the bytes (the 16-bit colon position), or about 10000 usable lines (the capacity). The
+// prefixes are slow, so only two of the 32 values choose one.
+//
+// The loader reads in large blocks, which small inputs never cross, so the decoder and the line
+// reader are also fed the input in small pieces (their length set by the argument byte): a
+// character or a CR LF split between two pieces must come out as from one piece.
+#include <array>
+#include <cstdint>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "check.h"
+#include "dictionary/line_reader.h"
+#include "dictionary/load_dictionary.h"
+#include "fuzz_input.h"
+#include "reference.h"
+
+namespace zolvane::fuzz {
+namespace {
+
+// UTF-8 twice, as the code page of nearly every system today.
+const std::array<CodePage, 8>& CodePages() {
+  static const std::array<CodePage, 8> codePages = {
+      CodePage("UTF-8"),   CodePage("UTF-8"),     CodePage("EUC-KR"), CodePage("CP949"),
+      CodePage("GB18030"), CodePage("SHIFT_JIS"), CodePage("BIG5"),   CodePage("ISO-2022-KR")};
+  return codePages;
+}
+
+std::string Prefix(unsigned mode, std::uint8_t argument) {
+  switch (mode) {
+    case 1:
+      return std::string(32750 + std::size_t{argument}, 'x');
+    case 2: {
+      std::string lines;
+      for (int line = 0; line < 9990 + argument % 16; ++line) lines += "a:b\n";
+      return lines;
+    }
+    default:
+      return {};
+  }
+}
+
+class LineCollector final : public LineConsumer {
+ public:
+  Verdict Append(std::u16string_view piece) override {
+    line_.append(piece);
+    return Verdict::Continue;
+  }
+  void EndLine() override { lines.push_back(std::exchange(line_, {})); }
+
+  std::vector<std::u16string> lines;
+
+ private:
+  std::u16string line_;
+};
+
+template <typename Char, typename Feed>
+void FeedInPieces(std::basic_string_view<Char> text, std::size_t pieceLength, Feed feed) {
+  for (std::size_t at = 0; at < text.size(); at += pieceLength) {
+    feed(text.substr(at, pieceLength));
+  }
+}
+
+void CheckPiecewiseReading(std::string_view bytes, const CodePage& codePage,
+                           std::size_t pieceLength) {
+  StreamDecoder decoder(codePage);
+  std::u16string decoded;
+  FeedInPieces(bytes, pieceLength, [&](std::string_view piece) { decoder.Feed(piece, decoded); });
+  decoder.Finish(decoded);
+  FUZZ_CHECK(decoded == codePage.Decode(bytes));
+
+  LineCollector collector;
+  LineReader reader(collector);
+  FeedInPieces(std::u16string_view(decoded), pieceLength, [&](std::u16string_view piece) {
+    FUZZ_CHECK(reader.Feed(piece) == Verdict::Continue);
+  });
+  reader.Finish();
+  FUZZ_CHECK(collector.lines == reference::Lines(decoded));
+}
+
+}  // namespace
+}  // namespace zolvane::fuzz
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  using namespace zolvane;
+  if (size < 2) return 0;
+  const CodePage& codePage = fuzz::CodePages()[data[0] & 7u];
+  const std::string_view body(reinterpret_cast<const char*>(data + 2), size - 2);
+  const std::string bytes = fuzz::Prefix(data[0] >> 3, data[1]) + std::string(body);
+  fuzz::WriteScratchFile(bytes);
+
+  Dictionary dictionary;
+  const LoadStatus status = LoadDictionary(dictionary, fuzz::ScratchFile(), codePage);
+  FUZZ_CHECK(dictionary.intEntryCount() >= 0 && dictionary.intEntryCount() <= MAX_ENTRIES);
+
+  const reference::Load expected = reference::LoadBytes(bytes, codePage);
+  FUZZ_CHECK(status == expected.status);
+  if (status == LoadStatus::Loaded) {
+    FUZZ_CHECK(reference::EntriesOf(dictionary) == expected.entries);
+  }
+
+  fuzz::CheckPiecewiseReading(body, codePage, 1 + data[1] % 16u);
+  return 0;
+}

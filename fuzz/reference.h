@@ -1,0 +1,55 @@
+// Plain, unoptimized models of the loader and of both conversions, written straight from their
+// rules, against which the fuzz targets compare the real code. Each search starts again from
+// the first character and each lookup scans every entry, however slow that is.
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "conversion/direction.h"
+#include "conversion/units.h"
+#include "dictionary/dictionary.h"
+#include "dictionary/load_dictionary.h"
+#include "text/code_page.h"
+
+namespace zolvane::reference {
+
+using Entries = std::vector<std::pair<std::u16string, std::u16string>>;
+
+struct Load {
+  LoadStatus status = LoadStatus::Loaded;
+  Entries entries;
+};
+
+// The whole file decoded at once, cut into lines, and every line judged on its own.
+Load LoadBytes(std::string_view fileBytes, const CodePage& codePage);
+
+// Lines end at CR LF, CR or LF; a line end at the very end adds no empty line.
+std::vector<std::u16string> Lines(std::u16string_view text);
+
+Entries EntriesOf(const Dictionary& dictionary);
+
+std::u16string StripSymbols(std::u16string text);
+std::u16string NormalizeRomanization(std::u16string text);
+Units CutUnits(std::u16string_view cleaned);
+Units SplitSyllables(std::u16string_view normalized);
+Conversion Convert(Direction direction, const Units& units, const Dictionary& dictionary);
+
+// What a Convert command does to its input: trim and lower-case it, then, unless that left it
+// empty, clean it for the half's lookup.
+std::u16string Tidy(std::u16string_view input);
+std::u16string Clean(Direction direction, std::u16string tidied);
+Units UnitsOf(Direction direction, std::u16string_view cleaned);
+
+// Aborts unless the text holds only "a" to "z" and single spaces, is non-empty when the input
+// was, and is one space when the input held no such letter.
+void CheckNormalized(std::u16string_view input, std::u16string_view normalized);
+
+// Aborts unless the result holds at most ten lines, one for each non-empty unit in order, each
+// starting with its unit and the full-width colon and ending in CR LF. Expects collected texts
+// without line ends.
+void CheckResultLines(std::u16string_view resultText, const Units& units);
+
+}  // namespace zolvane::reference
