@@ -6,9 +6,10 @@
 // before the bytes (the 16-bit colon position), or about 10000 usable lines (the capacity). The
 // prefixes are slow, so only two of the 32 values choose one.
 //
-// The loader reads in large blocks, which small inputs never cross, so the decoder and the line
-// reader are also fed the input in small pieces (their length set by the argument byte): a
-// character or a CR LF split between two pieces must come out as from one piece.
+// The loader reads in large blocks, which small inputs never cross, so the decoder, the line
+// reader and the loader's entry scanner are also fed the input in small pieces (their length set
+// by the argument byte): a character, a line or a CR LF split between two pieces must come out as
+// from one piece.
 #include <array>
 #include <cstdint>
 #include <string>
@@ -16,6 +17,7 @@
 #include <vector>
 
 #include "check.h"
+#include "dictionary/entry_scanner.h"
 #include "dictionary/line_reader.h"
 #include "dictionary/load_dictionary.h"
 #include "fuzz_input.h"
@@ -82,6 +84,24 @@ void CheckPiecewiseReading(std::string_view bytes, const CodePage& codePage,
   });
   reader.Finish();
   FUZZ_CHECK(collector.lines == reference::Lines(decoded));
+
+  // The loader skips a byte-order mark before it decodes.
+  std::string_view withoutMark = bytes;
+  if (withoutMark.starts_with("\xEF\xBB\xBF")) withoutMark.remove_prefix(3);
+  const std::u16string text = codePage.Decode(withoutMark);
+  Dictionary dictionary;
+  EntryScanner scanner(dictionary);
+  Verdict verdict = Verdict::Continue;
+  FeedInPieces(std::u16string_view(text), pieceLength, [&](std::u16string_view piece) {
+    if (verdict == Verdict::Continue) verdict = scanner.Feed(piece);
+  });
+  if (verdict == Verdict::Continue) scanner.Finish();
+  const reference::Load expected = reference::LoadBytes(bytes, codePage);
+  FUZZ_CHECK((verdict == Verdict::Fail ? LoadStatus::ColonTooFar : LoadStatus::Loaded) ==
+             expected.status);
+  if (expected.status == LoadStatus::Loaded) {
+    FUZZ_CHECK(reference::EntriesOf(dictionary) == expected.entries);
+  }
 }
 
 }  // namespace
