@@ -9,6 +9,7 @@
 
 #include "conversion/romanization.h"
 #include "dictionary/dictionary.h"
+#include "dictionary/load_dictionary.h"
 #include "text/code_page.h"
 
 namespace zolvane::bench {
@@ -135,6 +136,11 @@ const DictionaryFile& BundledDictionary() {
         "generated stand-in of " + std::to_string(kStandInLines) + " lines (no data/ZOLVANE.DAT)"};
   }();
   return file;
+}
+
+std::filesystem::path BundledDataDirectory() {
+  const std::filesystem::path& file = BundledDictionary().path;
+  return file.filename() == DICTIONARY_FILE_NAME ? file.parent_path() : std::filesystem::path();
 }
 
 const DictionaryFile& FullDictionary() {

@@ -16,6 +16,10 @@ struct DictionaryFile {
 // about 9,500 lines of one Hanja, a colon and one romanized syllable.
 const DictionaryFile& BundledDictionary();
 
+// The directory of the bundled ZOLVANE.DAT, in which the program's window is started; empty when
+// the source tree has none.
+std::filesystem::path BundledDataDirectory();
+
 // A generated dictionary of exactly MAX_ENTRIES usable lines of the same shape.
 const DictionaryFile& FullDictionary();
 

@@ -10,6 +10,7 @@
 #include <QtTest>
 #include <algorithm>
 #include <chrono>
+#include <filesystem>
 #include <memory>
 #include <optional>
 #include <string>
@@ -71,8 +72,9 @@ std::optional<Request> RequestFor(Direction direction) {
 // The program's window, started in the directory of the bundled dictionary as the program is.
 class RunningWindow {
  public:
-  RunningWindow() : previousDirectory_(QDir::currentPath()) {
-    QDir::setCurrent(QString::fromStdString(BundledDictionary().path.parent_path().string()));
+  explicit RunningWindow(const std::filesystem::path& directory)
+      : previousDirectory_(QDir::currentPath()) {
+    QDir::setCurrent(QString::fromStdString(directory.string()));
     window_ = std::make_unique<MainWindow>();
     started_ = QTest::qWaitFor([this] { return window_->isVisible(); }) &&
                QTest::qWaitForWindowActive(window_.get());
@@ -100,12 +102,16 @@ class RunningWindow {
 };
 
 void ClickToText(benchmark::State& state, const Half& half) {
+  if (BundledDataDirectory().empty()) {
+    state.SkipWithError("no data/ZOLVANE.DAT to start the window with");
+    return;
+  }
   const std::optional<Request> request = RequestFor(half.direction);
   if (!request) {
     state.SkipWithError("the lookup readings are not all in the dictionary");
     return;
   }
-  RunningWindow window;
+  RunningWindow window(BundledDataDirectory());
   if (!window.started()) {
     state.SkipWithError("the window did not start");
     return;

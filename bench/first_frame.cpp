@@ -37,9 +37,10 @@ class FirstFrameApplication : public QApplication {
   FirstFrameApplication(int& argc, char** argv, long long startNanoseconds)
       : QApplication(argc, argv), startNanoseconds_(startNanoseconds) {}
 
+  void Watch(const QWidget& window) { window_ = &window; }
+
   bool notify(QObject* receiver, QEvent* event) override {
-    const bool firstPaint = !painted_ && event->type() == QEvent::Paint &&
-                            receiver->isWidgetType() && static_cast<QWidget*>(receiver)->isWindow();
+    const bool firstPaint = !painted_ && receiver == window_ && event->type() == QEvent::Paint;
     ++depth_;
     const bool result = QApplication::notify(receiver, event);
     --depth_;
@@ -60,6 +61,7 @@ class FirstFrameApplication : public QApplication {
   }
 
   long long startNanoseconds_;
+  const QWidget* window_ = nullptr;
   int depth_ = 0;
   bool painted_ = false;
   bool reported_ = false;
@@ -78,6 +80,7 @@ int main(int argc, char* argv[]) {
   std::unique_ptr<QWidget> window;
   if (mode == "zolvane") {
     window = std::make_unique<zolvane::MainWindow>();
+    application.Watch(*window);
   } else {
     window = std::make_unique<QWidget>();
     window->setFixedSize(kWidth, kHeight);
@@ -85,6 +88,7 @@ int main(int argc, char* argv[]) {
       window->setFont(QFont(QStringLiteral("Arial"), 12));
       new QLabel(QStringLiteral("Zolvane"), window.get());
     }
+    application.Watch(*window);
     window->show();
   }
   return application.exec();

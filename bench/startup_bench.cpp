@@ -69,10 +69,10 @@ long long MonotonicNanoseconds() {
   return now.tv_sec * 1000000000LL + now.tv_nsec;
 }
 
-// Runs the first-frame program in the directory of the bundled dictionary. Between fork and exec
-// the child only does what is safe there: it takes the time and writes it out by hand.
-std::optional<Launch> RunFirstFrame(const char* mode, char** environment) {
-  static const std::string directory = BundledDictionary().path.parent_path().string();
+// Runs the first-frame program in `directory`. Between fork and exec the child only does what is
+// safe there: it takes the time and writes it out by hand.
+std::optional<Launch> RunFirstFrame(const char* mode, const std::string& directory,
+                                    char** environment) {
   int output[2];
   if (pipe2(output, O_CLOEXEC) != 0) return std::nullopt;
   const pid_t pid = fork();
@@ -111,10 +111,16 @@ std::optional<Launch> RunFirstFrame(const char* mode, char** environment) {
 }
 
 void Startup(benchmark::State& state, const char* mode) {
+  // All three start where the program's window finds its dictionary.
+  const std::string directory = BundledDataDirectory().string();
+  if (directory.empty()) {
+    state.SkipWithError("no data/ZOLVANE.DAT to start the window with");
+    return;
+  }
   ChildEnvironment environment;
   std::vector<long> peaks;
   for (auto _ : state) {
-    const std::optional<Launch> launch = RunFirstFrame(mode, environment.get());
+    const std::optional<Launch> launch = RunFirstFrame(mode, directory, environment.get());
     if (!launch) {
       state.SkipWithError("the first-frame program failed");
       return;
