@@ -16,9 +16,8 @@ Conversion CollectMatches(const Units& units, EntriesOf entriesOf, TextOf textOf
   bool found = false;
   for (std::size_t i = 0; i < units.size(); ++i) {
     const auto entries = entriesOf(units[i]);
-    std::size_t length = 0;
-    for (const int entry : entries) length += textOf(entry).size() + suffix.size();
-    collected[i].reserve(length);
+    // Most texts are a character or a short syllable: room for one each spares most regrowth.
+    collected[i].reserve(entries.size() * (suffix.size() + 1));
     for (const int entry : entries) {
       collected[i] += textOf(entry);
       collected[i] += suffix;
