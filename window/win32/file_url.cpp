@@ -1,7 +1,10 @@
 #include "window/win32/file_url.h"
 
-#include <shlwapi.h>
+// The other Windows headers need <windows.h> before them.
+// clang-format off
 #include <windows.h>
+#include <shlwapi.h>
+// clang-format on
 
 #include <algorithm>
 
