@@ -7,7 +7,7 @@
 #include <string>
 #include <tuple>
 
-#include "tools/syllable_romanization.h"
+#include "conversion/syllable_romanization.h"
 #include "tools/usage_order.h"
 
 namespace zolvane {

@@ -1,6 +1,6 @@
 #include "tools/usage_order.h"
 
-#include "tools/syllable_romanization.h"
+#include "conversion/syllable_romanization.h"
 
 namespace zolvane {
 

@@ -1,4 +1,4 @@
-// The reading that the dictionary stores for a Hangul syllable.
+// The reading of a Hangul syllable, as the dictionary stores it.
 #pragma once
 
 #include <string>

@@ -1,4 +1,4 @@
-#include "tools/syllable_romanization.h"
+#include "conversion/syllable_romanization.h"
 
 #include <array>
 #include <stdexcept>

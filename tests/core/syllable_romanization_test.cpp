@@ -1,5 +1,5 @@
-// The stored reading of a Hangul syllable: Revised Romanization, then the program's normalizer.
-#include "tools/syllable_romanization.h"
+// The reading of a Hangul syllable: Revised Romanization, then the program's normalizer.
+#include "conversion/syllable_romanization.h"
 
 #include <gtest/gtest.h>
 
