@@ -11,6 +11,7 @@ packages=(
   unicode-data libhangul-data libhangul-dev libbz2-dev
   locales xvfb openbox x11-apps imagemagick xdotool xdg-utils
   jq bsdextrautils
+  g++-mingw-w64-x86-64-posix googletest wine wine64
 )
 
 missing=()
