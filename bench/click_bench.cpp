@@ -19,7 +19,7 @@
 #include "bench_dictionaries.h"
 #include "conversion/direction.h"
 #include "dictionary/load_dictionary.h"
-#include "window/main_window.h"
+#include "window/qt/main_window.h"
 
 namespace zolvane::bench {
 namespace {

@@ -1,5 +1,6 @@
 #include "text/code_page.h"
 
+#include <iconv.h>
 #include <langinfo.h>
 #include <locale.h>
 
@@ -97,65 +98,79 @@ std::string CodePage::Encode(std::u16string_view text) const {
   }
 }
 
-void StreamDecoder::IconvCloser::operator()(void* handle) const { iconv_close(handle); }
-
-StreamDecoder::StreamDecoder(const CodePage& codePage)
-    : handle_(OpenIconv(kUtf16, codePage.name())) {
-  if (IsInvalid(handle_.get())) {
-    handle_.release();
-    throw std::invalid_argument("unknown code page: " + codePage.name());
+class StreamDecoder::State {
+ public:
+  explicit State(const CodePage& codePage) : handle_(OpenIconv(kUtf16, codePage.name())) {
+    if (IsInvalid(handle_)) throw std::invalid_argument("unknown code page: " + codePage.name());
   }
-}
+  ~State() { iconv_close(handle_); }
+  State(const State&) = delete;
+  State& operator=(const State&) = delete;
 
-void StreamDecoder::Feed(std::string_view bytes, std::u16string& out) {
-  if (pending_.empty()) {
-    Convert(bytes, out, false);
-    return;
-  }
-  pending_.append(bytes);
-  const std::string joined = std::move(pending_);
-  pending_.clear();
-  Convert(joined, out, false);
-}
-
-void StreamDecoder::Finish(std::u16string& out) {
-  if (!pending_.empty()) {
-    const std::string rest = std::move(pending_);
-    pending_.clear();
-    Convert(rest, out, true);
-  }
-  std::array<char, 64> buffer{};
-  char* o = buffer.data();
-  std::size_t outLeft = buffer.size();
-  iconv(handle_.get(), nullptr, nullptr, &o, &outLeft);
-  AppendUtf16Le(buffer.data(), buffer.size() - outLeft, out);
-}
-
-void StreamDecoder::Convert(std::string_view bytes, std::u16string& out, bool atEnd) {
-  // iconv takes a non-const input pointer but never writes through it.
-  char* in = const_cast<char*>(bytes.data());
-  std::size_t inLeft = bytes.size();
-  std::array<char, 16384> buffer{};
-  while (inLeft > 0) {
-    char* o = buffer.data();
-    std::size_t outLeft = buffer.size();
-    const std::size_t result = iconv(handle_.get(), &in, &inLeft, &o, &outLeft);
-    AppendUtf16Le(buffer.data(), buffer.size() - outLeft, out);
-    if (result != static_cast<std::size_t>(-1)) break;
-    const int error = errno;
-    if (error == E2BIG) continue;
-    if (error == EINVAL && !atEnd) {
-      pending_.assign(in, inLeft);
+  void Feed(std::string_view bytes, std::u16string& out) {
+    if (pending_.empty()) {
+      Convert(bytes, out, false);
       return;
     }
-    // An invalid byte, or an incomplete character at the very end: one replacement character,
-    // then decoding starts afresh after it.
-    out.push_back(kReplacement);
-    iconv(handle_.get(), nullptr, nullptr, nullptr, nullptr);
-    if (error == EINVAL) return;
-    ++in;
-    --inLeft;
+    pending_.append(bytes);
+    const std::string joined = std::move(pending_);
+    pending_.clear();
+    Convert(joined, out, false);
   }
-}
+
+  void Finish(std::u16string& out) {
+    if (!pending_.empty()) {
+      const std::string rest = std::move(pending_);
+      pending_.clear();
+      Convert(rest, out, true);
+    }
+    std::array<char, 64> buffer{};
+    char* o = buffer.data();
+    std::size_t outLeft = buffer.size();
+    iconv(handle_, nullptr, nullptr, &o, &outLeft);
+    AppendUtf16Le(buffer.data(), buffer.size() - outLeft, out);
+  }
+
+ private:
+  void Convert(std::string_view bytes, std::u16string& out, bool atEnd) {
+    // iconv takes a non-const input pointer but never writes through it.
+    char* in = const_cast<char*>(bytes.data());
+    std::size_t inLeft = bytes.size();
+    std::array<char, 16384> buffer{};
+    while (inLeft > 0) {
+      char* o = buffer.data();
+      std::size_t outLeft = buffer.size();
+      const std::size_t result = iconv(handle_, &in, &inLeft, &o, &outLeft);
+      AppendUtf16Le(buffer.data(), buffer.size() - outLeft, out);
+      if (result != static_cast<std::size_t>(-1)) break;
+      const int error = errno;
+      if (error == E2BIG) continue;
+      if (error == EINVAL && !atEnd) {
+        pending_.assign(in, inLeft);
+        return;
+      }
+      // An invalid byte, or an incomplete character at the very end: one replacement character,
+      // then decoding starts afresh after it.
+      out.push_back(kReplacement);
+      iconv(handle_, nullptr, nullptr, nullptr, nullptr);
+      if (error == EINVAL) return;
+      ++in;
+      --inLeft;
+    }
+  }
+
+  iconv_t handle_;
+  std::string pending_;
+};
+
+StreamDecoder::StreamDecoder(const CodePage& codePage)
+    : state_(std::make_unique<State>(codePage)) {}
+StreamDecoder::~StreamDecoder() = default;
+StreamDecoder::StreamDecoder(StreamDecoder&&) noexcept = default;
+StreamDecoder& StreamDecoder::operator=(StreamDecoder&&) noexcept = default;
+
+void StreamDecoder::Feed(std::string_view bytes, std::u16string& out) { state_->Feed(bytes, out); }
+
+void StreamDecoder::Finish(std::u16string& out) { state_->Finish(out); }
 
 }  // namespace zolvane

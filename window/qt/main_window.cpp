@@ -1,4 +1,4 @@
-#include "window/main_window.h"
+#include "window/qt/main_window.h"
 
 #include <QCloseEvent>
 #include <QIcon>
@@ -6,7 +6,7 @@
 #include <QPushButton>
 #include <QTimer>
 
-#include "window/zolvane.xpm"
+#include "window/qt/zolvane.xpm"
 
 namespace zolvane {
 namespace {

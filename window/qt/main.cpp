@@ -1,6 +1,6 @@
 #include <QApplication>
 
-#include "window/main_window.h"
+#include "window/qt/main_window.h"
 
 int main(int argc, char* argv[]) {
   QApplication application(argc, argv);
