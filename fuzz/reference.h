@@ -8,8 +8,8 @@
 #include <utility>
 #include <vector>
 
-#include "conversion/direction.h"
-#include "conversion/units.h"
+#include "conversion/convert_request.h"
+#include "conversion/result_lines.h"
 #include "dictionary/dictionary.h"
 #include "dictionary/load_dictionary.h"
 #include "text/code_page.h"

@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "conversion/direction.h"
+#include "conversion/convert_request.h"
 #include "core/dictionary_builder.h"
 
 namespace zolvane {

@@ -1,4 +1,4 @@
-#include "conversion/direction.h"
+#include "conversion/convert_request.h"
 
 #include "conversion/chinese_to_korean.h"
 #include "conversion/korean_to_chinese.h"
