@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "bench_dictionaries.h"
-#include "conversion/direction.h"
+#include "conversion/convert_request.h"
 #include "dictionary/load_dictionary.h"
 
 namespace zolvane::bench {

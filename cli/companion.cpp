@@ -4,8 +4,8 @@
 #include <optional>
 #include <ostream>
 
-#include "conversion/direction.h"
-#include "conversion/messages.h"
+#include "conversion/convert_request.h"
+#include "conversion/user_texts.h"
 #include "dictionary/line_reader.h"
 #include "dictionary/load_dictionary.h"
 

@@ -8,8 +8,8 @@
 #include <utility>
 #include <vector>
 
-#include "conversion/direction.h"
-#include "conversion/units.h"
+#include "conversion/convert_request.h"
+#include "conversion/result_lines.h"
 #include "dictionary/dictionary.h"
 #include "dictionary/load_dictionary.h"
 #include "text/code_page.h"
@@ -36,6 +36,9 @@ std::u16string NormalizeRomanization(std::u16string text);
 Units CutUnits(std::u16string_view cleaned);
 Units SplitSyllables(std::u16string_view normalized);
 Conversion Convert(Direction direction, const Units& units, const Dictionary& dictionary);
+
+// Each Hangul syllable becomes its reading between two spaces; the result is trimmed.
+std::u16string ReadHangulSyllables(std::u16string_view text);
 
 // What a Convert command does to its input: trim and lower-case it, then, unless that left it
 // empty, clean it for the half's lookup.

@@ -3,7 +3,7 @@
 #include <string>
 #include <utility>
 
-#include "conversion/messages.h"
+#include "conversion/user_texts.h"
 #include "dictionary/load_dictionary.h"
 #include "text/trim.h"
 

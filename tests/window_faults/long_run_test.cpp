@@ -13,7 +13,7 @@
 #include <string>
 #include <vector>
 
-#include "conversion/direction.h"
+#include "conversion/convert_request.h"
 #include "dictionary/load_dictionary.h"
 #include "tests/window/window_harness.h"
 
