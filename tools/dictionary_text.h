@@ -7,7 +7,7 @@
 
 namespace zolvane {
 
-// One line "character:reading" per entry, the three parts in order, UTF-8 without a byte-order
+// One line "character:reading" per entry, the three parts in order, UTF-8 after a byte-order
 // mark, every line ended by CR LF.
 std::string DictionaryFileBytes(const BundledDictionary& dictionary);
 
