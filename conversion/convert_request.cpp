@@ -3,6 +3,7 @@
 #include "conversion/chinese_to_korean.h"
 #include "conversion/korean_to_chinese.h"
 #include "conversion/romanization.h"
+#include "conversion/syllable_romanization.h"
 #include "text/lower_case.h"
 #include "text/trim.h"
 
@@ -17,6 +18,9 @@ RequestSteps RunConvertRequest(Direction direction, std::u16string_view input,
   if (direction == Direction::ChineseToKorean) {
     StripSymbols(steps.cleaned);
   } else {
+    RomanizeHangulSyllables(steps.cleaned);
+    // The spaces that set off a first or a last syllable are not the user's.
+    steps.cleaned = Trim(steps.cleaned);
     NormalizeRomanization(steps.cleaned);
   }
   view.ShowCleaned(steps.cleaned);

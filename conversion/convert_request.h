@@ -16,7 +16,8 @@ struct RequestSteps {
   // The input trimmed and lower-cased. A request whose tidied text is empty ends there, with
   // nothing cleaned and nothing found.
   std::u16string tidied;
-  // StripSymbols of the upper half or NormalizeRomanization of the lower one.
+  // StripSymbols for the upper half. For the lower one NormalizeRomanization, once each Hangul
+  // syllable has become its reading: 김 박 is cleaned to "kim pak".
   std::u16string cleaned;
   // The half's lookup of the first ten units of the cleaned text.
   Conversion conversion;

@@ -17,7 +17,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const RequestSteps steps = RunConvertRequest(Direction::ChineseToKorean, input, dictionary);
   if (!reference::CheckTidied(input, steps)) return 0;
   FUZZ_CHECK(steps.cleaned.find_first_of(SymbolSet) == std::u16string::npos);
-  FUZZ_CHECK(steps.cleaned == reference::StripSymbols(steps.tidied));
+  FUZZ_CHECK(steps.cleaned == reference::Clean(Direction::ChineseToKorean, steps.tidied));
 
   reference::CheckConversion(Direction::ChineseToKorean, steps, dictionary);
   return 0;

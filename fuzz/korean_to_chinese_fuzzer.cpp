@@ -1,5 +1,5 @@
-// One Convert request of the lower half: the tidying, NormalizeRomanization, SplitSyllables and
-// ConvertKoreanToChinese.
+// One Convert request of the lower half: the tidying, the reading of Hangul syllables,
+// NormalizeRomanization, SplitSyllables and ConvertKoreanToChinese.
 //
 // Input: dictionary lines ("chinese:reading", LF-separated), a NUL byte, then the text; see
 // fuzz_input.h for how bytes become 16-bit characters.
@@ -17,8 +17,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
   const RequestSteps steps = RunConvertRequest(Direction::KoreanToChinese, input, dictionary);
   if (!reference::CheckTidied(input, steps)) return 0;
-  reference::CheckNormalized(steps.tidied, steps.cleaned);
-  FUZZ_CHECK(steps.cleaned == reference::NormalizeRomanization(steps.tidied));
+  reference::CheckNormalized(reference::ReadHangulSyllables(steps.tidied), steps.cleaned);
+  FUZZ_CHECK(steps.cleaned == reference::Clean(Direction::KoreanToChinese, steps.tidied));
 
   const Units units = SplitSyllables(steps.cleaned);
   FUZZ_CHECK(units == reference::SplitSyllables(steps.cleaned));
