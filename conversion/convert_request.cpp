@@ -3,6 +3,7 @@
 #include "conversion/chinese_to_korean.h"
 #include "conversion/korean_to_chinese.h"
 #include "conversion/romanization.h"
+#include "conversion/syllable_romanization.h"
 #include "text/lower_case.h"
 #include "text/trim.h"
 
@@ -14,6 +15,9 @@ void CleanInput(Direction direction, std::u16string& tidied) {
   if (direction == Direction::ChineseToKorean) {
     StripSymbols(tidied);
   } else {
+    RomanizeHangulSyllables(tidied);
+    // The spaces that set off a first or a last syllable are not the user's.
+    tidied = Trim(tidied);
     NormalizeRomanization(tidied);
   }
 }

@@ -14,7 +14,8 @@ enum class Direction { ChineseToKorean, KoreanToChinese };
 // Trims the input and lower-cases it: what the input box shows before the cleaning.
 std::u16string TidyInput(std::u16string_view input);
 
-// StripSymbols for the upper half, NormalizeRomanization for the lower one.
+// StripSymbols for the upper half. For the lower one NormalizeRomanization, once each Hangul
+// syllable has become its reading: 김 박 is cleaned to "kim pak".
 void CleanInput(Direction direction, std::u16string& tidied);
 
 // The half's lookup of the first ten units of a cleaned text.

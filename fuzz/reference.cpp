@@ -5,6 +5,7 @@
 #include "check.h"
 #include "conversion/chinese_to_korean.h"
 #include "conversion/romanization.h"
+#include "conversion/syllable_romanization.h"
 #include "text/lower_case.h"
 #include "text/trim.h"
 
@@ -162,9 +163,19 @@ Conversion Convert(Direction direction, const Units& units, const Dictionary& di
 
 std::u16string Tidy(std::u16string_view input) { return LowerCase(Trim(input)); }
 
+std::u16string ReadHangulSyllables(std::u16string_view text) {
+  std::u16string read;
+  for (const char16_t c : text) {
+    read +=
+        c >= u'\uAC00' && c <= u'\uD7A3' ? u" " + RomanizeSyllable(c) + u" " : std::u16string(1, c);
+  }
+  return std::u16string(Trim(read));
+}
+
 std::u16string Clean(Direction direction, std::u16string tidied) {
-  return direction == Direction::ChineseToKorean ? StripSymbols(std::move(tidied))
-                                                 : NormalizeRomanization(std::move(tidied));
+  return direction == Direction::ChineseToKorean
+             ? StripSymbols(std::move(tidied))
+             : NormalizeRomanization(ReadHangulSyllables(tidied));
 }
 
 Units UnitsOf(Direction direction, std::u16string_view cleaned) {

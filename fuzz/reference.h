@@ -37,6 +37,9 @@ Units CutUnits(std::u16string_view cleaned);
 Units SplitSyllables(std::u16string_view normalized);
 Conversion Convert(Direction direction, const Units& units, const Dictionary& dictionary);
 
+// Each Hangul syllable becomes its reading between two spaces; the result is trimmed.
+std::u16string ReadHangulSyllables(std::u16string_view text);
+
 // What a Convert command does to its input: trim and lower-case it, then, unless that left it
 // empty, clean it for the half's lookup.
 std::u16string Tidy(std::u16string_view input);

@@ -91,6 +91,13 @@ TEST_F(CompanionTest, ConvertsEachArgumentAsTheWindowWould) {
   EXPECT_EQ("kum：金今\nsan：\npak：朴\n", k2c.out);
 }
 
+TEST_F(CompanionTest, ReadsHangulSyllablesAsTheirReadings) {
+  const Outcome run = Convert({"k2c", "김", "박김"});
+  EXPECT_EQ(0, run.status);
+  EXPECT_EQ("kim：金\npak：朴\nkim：金\n", run.out);
+  EXPECT_EQ("", run.err);
+}
+
 TEST_F(CompanionTest, ReadsRequestsFromStandardInput) {
   const Outcome run = Convert({"k2c"}, "kim\r\n\r\n   \nnothing\rkum");
   EXPECT_EQ(1, run.status);

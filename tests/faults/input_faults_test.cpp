@@ -59,8 +59,8 @@ INSTANTIATE_TEST_SUITE_P(
         InputRow{"KoreanToChinese",
                  Direction::KoreanToChinese,
                  kTidied,
-                 u"kim i ",
-                 {true, u"kim：金\r\ni：李\r\n"}}),
+                 u"kim ka i ",
+                 {true, u"kim：金\r\nka：\U00020000\r\ni：李\r\n"}}),
     [](const testing::TestParamInfo<InputRow>& row) { return std::string(row.param.name); });
 
 }  // namespace
