@@ -8,7 +8,7 @@
 #include <string>
 #include <utility>
 
-#include "conversion/direction.h"
+#include "conversion/convert_request.h"
 #include "text/code_page.h"
 
 namespace zolvane {

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "conversion/direction.h"
+#include "conversion/convert_request.h"
 #include "conversion/syllable_romanization.h"
 #include "tests/data/committed_dictionary.h"
 #include "text/code_page.h"
