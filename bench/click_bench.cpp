@@ -62,7 +62,7 @@ std::optional<Request> RequestFor(Direction direction) {
       input += reading.romanized;
     }
   }
-  const Conversion conversion = Convert(direction, input, dictionary);
+  const Conversion conversion = RunConvertRequest(direction, input, dictionary).conversion;
   if (!conversion.found) return std::nullopt;
   QString expected = ToQString(conversion.resultText);
   expected.replace(QLatin1String("\r\n"), QLatin1String("\n"));

@@ -84,10 +84,9 @@ class Companion {
 
   // Runs one request as the window's Convert command does.
   void Run(std::u16string_view request) {
-    std::u16string text = TidyInput(request);
-    if (text.empty()) return;
-    CleanInput(options_.direction, text);
-    const Conversion conversion = Convert(options_.direction, text, dictionary_);
+    const RequestSteps steps = RunConvertRequest(options_.direction, request, dictionary_);
+    if (steps.tidied.empty()) return;
+    const Conversion& conversion = steps.conversion;
     if (!conversion.found) {
       Report(NotFoundMessage(options_.direction));
       return;

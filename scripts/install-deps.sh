@@ -12,6 +12,7 @@ packages=(
   librsvg2-bin
   locales xvfb openbox x11-apps imagemagick xdotool xdg-utils
   jq bsdextrautils
+  g++-mingw-w64-x86-64-posix googletest wine wine64
 )
 
 missing=()
