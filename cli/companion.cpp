@@ -4,6 +4,7 @@
 #include <optional>
 #include <ostream>
 
+#include "cli/default_dictionary.h"
 #include "conversion/convert_request.h"
 #include "conversion/user_texts.h"
 #include "dictionary/line_reader.h"
@@ -13,7 +14,7 @@ namespace zolvane {
 namespace {
 
 struct Options {
-  std::string dictionary = DICTIONARY_FILE_NAME;
+  std::optional<std::string> dictionary;
   Direction direction = Direction::ChineseToKorean;
   std::span<const std::string> texts;
 };
@@ -59,10 +60,9 @@ class Companion {
       : options_(options), codePage_(codePage), out_(out), err_(err) {}
 
   bool Load() {
-    if (LoadDictionary(dictionary_, options_.dictionary, codePage_) == LoadStatus::Loaded) {
-      return true;
-    }
-    Report(CantOpenMessage(codePage_.Decode(options_.dictionary)));
+    const std::string file = options_.dictionary ? *options_.dictionary : DefaultDictionary();
+    if (LoadDictionary(dictionary_, file, codePage_) == LoadStatus::Loaded) return true;
+    Report(CantOpenMessage(codePage_.Decode(file)));
     return false;
   }
 
