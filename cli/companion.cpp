@@ -4,6 +4,7 @@
 #include <optional>
 #include <ostream>
 
+#include "cli/default_dictionary.h"
 #include "conversion/convert_request.h"
 #include "conversion/user_texts.h"
 #include "dictionary/line_reader.h"
@@ -12,22 +13,8 @@
 namespace zolvane {
 namespace {
 
-constexpr std::string_view kUsage =
-    "Usage: zolvane-convert [--dictionary FILE] c2k|k2c [TEXT ...]\n"
-    "\n"
-    "Converts Chinese characters to romanized Korean (c2k) or romanized Korean to Chinese\n"
-    "characters (k2c), as the Convert buttons of the Zolvane window do: each TEXT, or else each\n"
-    "line of standard input, is one request, of which the first ten characters or syllables are\n"
-    "looked up.\n"
-    "\n"
-    "  --dictionary FILE  the dictionary to use (default: ZOLVANE.DAT in the current directory)\n"
-    "  --help             show this text\n"
-    "\n"
-    "Exit status: 0 when every request found something, 1 when one did not, 2 on a usage error\n"
-    "or a dictionary that cannot be loaded.\n";
-
 struct Options {
-  std::string dictionary = DICTIONARY_FILE_NAME;
+  std::optional<std::string> dictionary;
   Direction direction = Direction::ChineseToKorean;
   std::span<const std::string> texts;
 };
@@ -73,19 +60,17 @@ class Companion {
       : options_(options), codePage_(codePage), out_(out), err_(err) {}
 
   bool Load() {
-    if (LoadDictionary(dictionary_, options_.dictionary, codePage_) == LoadStatus::Loaded) {
-      return true;
-    }
-    Report(CantOpenMessage(codePage_.Decode(options_.dictionary)));
+    const std::string file = options_.dictionary ? *options_.dictionary : DefaultDictionary();
+    if (LoadDictionary(dictionary_, file, codePage_) == LoadStatus::Loaded) return true;
+    Report(CantOpenMessage(codePage_.Decode(file)));
     return false;
   }
 
   // Runs one request as the window's Convert command does.
   void Run(std::u16string_view request) {
-    std::u16string text = TidyInput(request);
-    if (text.empty()) return;
-    CleanInput(options_.direction, text);
-    const Conversion conversion = Convert(options_.direction, text, dictionary_);
+    const RequestSteps steps = RunConvertRequest(options_.direction, request, dictionary_);
+    if (steps.tidied.empty()) return;
+    const Conversion& conversion = steps.conversion;
     if (!conversion.found) {
       Report(NotFoundMessage(options_.direction));
       return;
@@ -95,8 +80,7 @@ class Companion {
       out_.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
       out_.flush();
     } catch (const EncodingError&) {
-      Report(u"The result holds a character that the code page " +
-             codePage_.Decode(codePage_.name()) + u" cannot represent.");
+      Report(UnrepresentableResultMessage(codePage_.Decode(codePage_.name())));
     }
   }
 
@@ -170,13 +154,13 @@ int RunCompanion(std::span<const std::string> arguments, std::istream& in, std::
                  std::ostream& err) {
   for (const std::string& argument : arguments) {
     if (argument == "--help") {
-      out << kUsage;
+      out << COMPANION_USAGE;
       return kAllFound;
     }
   }
   const std::optional<Options> options = ParseOptions(arguments);
   if (!options) {
-    err << kUsage;
+    err << COMPANION_USAGE;
     return kUsageOrLoadError;
   }
   const CodePage codePage = CodePage::System();

@@ -186,6 +186,26 @@ Units UnitsOf(Direction direction, std::u16string_view cleaned) {
   return direction == Direction::ChineseToKorean ? CutUnits(cleaned) : SplitSyllables(cleaned);
 }
 
+bool CheckTidied(std::u16string_view input, const RequestSteps& steps) {
+  FUZZ_CHECK(steps.tidied == Tidy(input));
+  if (!steps.tidied.empty()) return true;
+  FUZZ_CHECK(steps.cleaned.empty());
+  FUZZ_CHECK(!steps.conversion.found && steps.conversion.resultText.empty());
+  return false;
+}
+
+void CheckConversion(Direction direction, const RequestSteps& steps, const Dictionary& dictionary) {
+  const Units units = UnitsOf(direction, steps.cleaned);
+  const Conversion expected = Convert(direction, units, dictionary);
+  FUZZ_CHECK(steps.conversion.found == expected.found);
+  FUZZ_CHECK(steps.conversion.resultText == expected.resultText);
+  if (steps.conversion.found) {
+    CheckResultLines(steps.conversion.resultText, units);
+  } else {
+    FUZZ_CHECK(steps.conversion.resultText.empty());
+  }
+}
+
 void CheckNormalized(std::u16string_view input, std::u16string_view normalized) {
   FUZZ_CHECK(std::all_of(normalized.begin(), normalized.end(),
                          [](char16_t c) { return c == u' ' || (c >= u'a' && c <= u'z'); }));

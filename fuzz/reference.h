@@ -50,6 +50,14 @@ std::u16string Tidy(std::u16string_view input);
 std::u16string Clean(Direction direction, std::u16string tidied);
 Units UnitsOf(Direction direction, std::u16string_view cleaned);
 
+// Aborts unless the request's tidied text is that of the input; returns whether the request went
+// on past it, and aborts unless a request that ended there found nothing.
+bool CheckTidied(std::u16string_view input, const RequestSteps& steps);
+
+// Aborts unless the request's conversion of its cleaned text is that of the model, with the
+// result lines that CheckResultLines expects.
+void CheckConversion(Direction direction, const RequestSteps& steps, const Dictionary& dictionary);
+
 // Aborts unless the text holds only "a" to "z" and single spaces, is non-empty when the input
 // was, and is one space when the input held no such letter.
 void CheckNormalized(std::u16string_view input, std::u16string_view normalized);

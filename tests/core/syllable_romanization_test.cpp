@@ -49,9 +49,7 @@ TEST(SyllableRomanizationTest, RejectsWhatIsNotAPrecomposedSyllable) {
 
 // The lower half's cleaning of a typed text, as the input box then shows it.
 std::u16string CleanedLowerInput(std::u16string_view typed) {
-  std::u16string text = TidyInput(typed);
-  CleanInput(Direction::KoreanToChinese, text);
-  return text;
+  return RunConvertRequest(Direction::KoreanToChinese, typed, Dictionary()).cleaned;
 }
 
 struct TypedHangul {

@@ -17,9 +17,7 @@ namespace zolvane {
 namespace {
 
 Conversion ConvertTyped(std::u16string_view typed) {
-  std::u16string text = TidyInput(typed);
-  CleanInput(Direction::KoreanToChinese, text);
-  return Convert(Direction::KoreanToChinese, text, CommittedDictionary());
+  return RunConvertRequest(Direction::KoreanToChinese, typed, CommittedDictionary()).conversion;
 }
 
 struct TypedSyllable {
