@@ -39,14 +39,15 @@ class InputBoxView final : public RequestView {
 
 }  // namespace
 
-Handlers::Handlers(Services& services, CodePage codePage)
-    : services_(services), codePage_(std::move(codePage)) {}
+Handlers::Handlers(Services& services, CodePage codePage, std::filesystem::path dictionaryFile)
+    : services_(services),
+      codePage_(std::move(codePage)),
+      dictionaryFile_(std::move(dictionaryFile)) {}
 
 bool Handlers::frmZolvane_Load() noexcept {
   try {
     // ZOLVANE.TXT is saved in the code page that the dictionary was read in.
-    if (LoadDictionary(dictionary_, DICTIONARY_FILE_NAME, codePage_, &codePage_) ==
-        LoadStatus::Loaded) {
+    if (LoadDictionary(dictionary_, dictionaryFile_, codePage_, &codePage_) == LoadStatus::Loaded) {
       return true;
     }
   } catch (...) {
