@@ -17,9 +17,9 @@
 #include <vector>
 
 #include "bench_dictionaries.h"
-#include "conversion/direction.h"
+#include "conversion/convert_request.h"
 #include "dictionary/load_dictionary.h"
-#include "window/main_window.h"
+#include "window/qt/main_window.h"
 
 namespace zolvane::bench {
 namespace {
@@ -62,7 +62,7 @@ std::optional<Request> RequestFor(Direction direction) {
       input += reading.romanized;
     }
   }
-  const Conversion conversion = Convert(direction, input, dictionary);
+  const Conversion conversion = RunConvertRequest(direction, input, dictionary).conversion;
   if (!conversion.found) return std::nullopt;
   QString expected = ToQString(conversion.resultText);
   expected.replace(QLatin1String("\r\n"), QLatin1String("\n"));

@@ -16,7 +16,7 @@
 #include <memory>
 #include <string_view>
 
-#include "window/main_window.h"
+#include "window/qt/main_window.h"
 
 namespace {
 

@@ -4,8 +4,9 @@
 #include <optional>
 #include <ostream>
 
-#include "conversion/direction.h"
-#include "conversion/messages.h"
+#include "cli/default_dictionary.h"
+#include "conversion/convert_request.h"
+#include "conversion/user_texts.h"
 #include "dictionary/line_reader.h"
 #include "dictionary/load_dictionary.h"
 
@@ -20,14 +21,16 @@ constexpr std::string_view kUsage =
     "line of standard input, is one request, of which the first ten characters or syllables are\n"
     "looked up.\n"
     "\n"
-    "  --dictionary FILE  the dictionary to use (default: ZOLVANE.DAT in the current directory)\n"
+    "  --dictionary FILE  the dictionary to use; without it, ZOLVANE.DAT in the current\n"
+    "                     directory, else the one in the user's Zolvane folder\n"
+    "                     (~/.local/share/zolvane), else the installed one\n"
     "  --help             show this text\n"
     "\n"
     "Exit status: 0 when every request found something, 1 when one did not, 2 on a usage error\n"
     "or a dictionary that cannot be loaded.\n";
 
 struct Options {
-  std::string dictionary = DICTIONARY_FILE_NAME;
+  std::optional<std::string> dictionary;
   Direction direction = Direction::ChineseToKorean;
   std::span<const std::string> texts;
 };
@@ -73,19 +76,17 @@ class Companion {
       : options_(options), codePage_(codePage), out_(out), err_(err) {}
 
   bool Load() {
-    if (LoadDictionary(dictionary_, options_.dictionary, codePage_) == LoadStatus::Loaded) {
-      return true;
-    }
-    Report(CantOpenMessage(codePage_.Decode(options_.dictionary)));
+    const std::string file = options_.dictionary ? *options_.dictionary : DefaultDictionary();
+    if (LoadDictionary(dictionary_, file, codePage_) == LoadStatus::Loaded) return true;
+    Report(CantOpenMessage(codePage_.Decode(file)));
     return false;
   }
 
   // Runs one request as the window's Convert command does.
   void Run(std::u16string_view request) {
-    std::u16string text = TidyInput(request);
-    if (text.empty()) return;
-    CleanInput(options_.direction, text);
-    const Conversion conversion = Convert(options_.direction, text, dictionary_);
+    const RequestSteps steps = RunConvertRequest(options_.direction, request, dictionary_);
+    if (steps.tidied.empty()) return;
+    const Conversion& conversion = steps.conversion;
     if (!conversion.found) {
       Report(NotFoundMessage(options_.direction));
       return;

@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-#include "conversion/units.h"
+#include "conversion/result_lines.h"
 #include "dictionary/dictionary.h"
 
 namespace zolvane {

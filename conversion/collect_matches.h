@@ -3,7 +3,7 @@
 
 #include <string_view>
 
-#include "conversion/units.h"
+#include "conversion/result_lines.h"
 
 namespace zolvane {
 

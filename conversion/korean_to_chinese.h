@@ -3,7 +3,7 @@
 
 #include <string_view>
 
-#include "conversion/units.h"
+#include "conversion/result_lines.h"
 #include "dictionary/dictionary.h"
 
 namespace zolvane {

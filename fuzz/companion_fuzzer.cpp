@@ -13,7 +13,7 @@
 
 #include "check.h"
 #include "cli/companion.h"
-#include "conversion/messages.h"
+#include "conversion/user_texts.h"
 #include "fuzz_input.h"
 #include "reference.h"
 

@@ -1,7 +1,5 @@
-// The code page in which the program reads and writes its text files, converted with iconv.
+// The code page in which the program reads and writes its text files.
 #pragma once
-
-#include <iconv.h>
 
 #include <memory>
 #include <stdexcept>
@@ -22,8 +20,8 @@ class CodePage {
   // count as UTF-8.
   static CodePage System();
 
-  // A character set by its iconv name, such as "UTF-8" or "EUC-KR"; throws std::invalid_argument
-  // when iconv does not know it.
+  // A character set by its name, such as "UTF-8" or "EUC-KR"; throws std::invalid_argument when
+  // the system does not know it.
   explicit CodePage(std::string name);
 
   const std::string& name() const { return name_; }
@@ -42,6 +40,9 @@ class CodePage {
 class StreamDecoder {
  public:
   explicit StreamDecoder(const CodePage& codePage);
+  ~StreamDecoder();
+  StreamDecoder(StreamDecoder&&) noexcept;
+  StreamDecoder& operator=(StreamDecoder&&) noexcept;
 
   // Appends the decoded characters of the next piece of bytes to `out`.
   void Feed(std::string_view bytes, std::u16string& out);
@@ -50,13 +51,9 @@ class StreamDecoder {
   void Finish(std::u16string& out);
 
  private:
-  struct IconvCloser {
-    void operator()(void* handle) const;
-  };
-  void Convert(std::string_view bytes, std::u16string& out, bool atEnd);
-
-  std::unique_ptr<void, IconvCloser> handle_;
-  std::string pending_;
+  // The conversion state, defined by the code page's implementation for this platform.
+  class State;
+  std::unique_ptr<State> state_;
 };
 
 }  // namespace zolvane

@@ -3,7 +3,7 @@
 #include <string>
 #include <utility>
 
-#include "conversion/messages.h"
+#include "conversion/user_texts.h"
 #include "dictionary/load_dictionary.h"
 #include "text/trim.h"
 
@@ -22,6 +22,25 @@ std::u16string PathInDirectory(std::u16string_view directory, std::u16string_vie
   if (!path.ends_with(u'/')) path.push_back(u'/');
   return path.append(name);
 }
+
+// Shows each step of a request in the half's input box, as the user is to see it.
+class InputBoxView final : public RequestView {
+ public:
+  InputBoxView(Services& services, TextBox box) : services_(services), box_(box) {}
+
+  std::u16string ShowTidied(std::u16string_view tidied) override {
+    services_.WriteText(box_, tidied);
+    services_.SetPointer(Pointer::Busy);
+    // What gets cleaned is what the box holds once the tidied text is in it, not that text.
+    return services_.ReadText(box_);
+  }
+
+  void ShowCleaned(std::u16string_view cleaned) override { services_.WriteText(box_, cleaned); }
+
+ private:
+  Services& services_;
+  TextBox box_;
+};
 
 }  // namespace
 
@@ -73,28 +92,26 @@ void Handlers::cmdK2C_Click() noexcept {
 
 void Handlers::ConvertHalf(const Half& half) {
   try {
-    const std::u16string tidied = TidyInput(services_.ReadText(half.input));
-    services_.WriteText(half.input, tidied);
-    if (tidied.empty()) {
+    InputBoxView view(services_, half.input);
+    const RequestSteps steps =
+        RunConvertRequest(half.direction, services_.ReadText(half.input), dictionary_, view);
+    if (steps.tidied.empty()) {
+      // An input of spaces alone leaves the box empty.
+      services_.WriteText(half.input, steps.tidied);
       services_.GiveFocus(half.input);
       return;
     }
-    services_.SetPointer(Pointer::Busy);
-    std::u16string cleaned = services_.ReadText(half.input);
-    CleanInput(half.direction, cleaned);
-    services_.WriteText(half.input, cleaned);
-    const Conversion conversion = Convert(half.direction, cleaned, dictionary_);
     services_.SetPointer(Pointer::Default);
-    if (conversion.found) {
+    if (steps.conversion.found) {
       services_.GiveFocus(half.output);
       // Past the end rather than its length + 1: reading the whole output for its length would
       // make every conversion slower than the last in a long session.
       services_.SetCaret(half.output, END_OF_TEXT);
-      services_.TypeText(half.output, conversion.resultText);
+      services_.TypeText(half.output, steps.conversion.resultText);
     } else {
       services_.ShowMessage(NotFoundMessage(half.direction), MessageButtons::Ok, kProgramTitle);
       services_.GiveFocus(half.input);
-      services_.SetCaret(half.input, cleaned.size() + 1);
+      services_.SetCaret(half.input, steps.cleaned.size() + 1);
     }
   } catch (...) {
     services_.SetPointer(Pointer::Default);

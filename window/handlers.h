@@ -3,7 +3,7 @@
 
 #include <string_view>
 
-#include "conversion/direction.h"
+#include "conversion/convert_request.h"
 #include "dictionary/dictionary.h"
 #include "text/code_page.h"
 #include "window/services.h"

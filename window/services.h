@@ -3,9 +3,10 @@
 
 #include <cstddef>
 #include <limits>
-#include <stdexcept>
 #include <string>
 #include <string_view>
+
+#include "window/service_failure.h"
 
 namespace zolvane {
 
@@ -22,13 +23,6 @@ enum class EndStatus { Success, Failure };
 
 // A caret position past the end of every text.
 inline constexpr std::size_t END_OF_TEXT = std::numeric_limits<std::size_t>::max();
-
-// What an operation throws when it fails. An operation never shows anything itself: the calling
-// handler decides what the user sees.
-class ServiceFailure : public std::runtime_error {
- public:
-  using std::runtime_error::runtime_error;
-};
 
 class Services {
  public:

@@ -45,9 +45,19 @@ class CompanionTest : public testing::Test {
     std::vector<char*> argv;
     for (std::string& argument : arguments) argv.push_back(argument.data());
     argv.push_back(nullptr);
+    // The user's Zolvane folder is the test's own, never the real one.
+    std::string dataHome = "XDG_DATA_HOME=" + (directory_.path() / "data-home").string();
+    std::vector<char*> environment{dataHome.data()};
+    for (char** variable = environ; *variable != nullptr; ++variable) {
+      if (!std::string_view(*variable).starts_with("XDG_DATA_HOME=")) {
+        environment.push_back(*variable);
+      }
+    }
+    environment.push_back(nullptr);
     pid_t pid = 0;
     Outcome run;
-    if (posix_spawn(&pid, ZOLVANE_CONVERT, &actions, nullptr, argv.data(), environ) == 0) {
+    if (posix_spawn(&pid, ZOLVANE_CONVERT, &actions, nullptr, argv.data(), environment.data()) ==
+        0) {
       int status = 0;
       waitpid(pid, &status, 0);
       run.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
@@ -56,6 +66,15 @@ class CompanionTest : public testing::Test {
     run.out = ReadFile(out);
     run.err = ReadFile(err);
     return run;
+  }
+
+  // The dictionary in the user's Zolvane folder.
+  std::filesystem::path WriteUsersDictionary(std::string_view bytes) const {
+    const std::filesystem::path folder = directory_.path() / "data-home" / "zolvane";
+    std::filesystem::create_directories(folder);
+    std::ofstream(folder / "ZOLVANE.DAT", std::ios::binary)
+        .write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+    return folder / "ZOLVANE.DAT";
   }
 
   TemporaryDirectory directory_;
@@ -70,6 +89,13 @@ TEST_F(CompanionTest, ConvertsEachArgumentAsTheWindowWould) {
   const Outcome k2c = Convert({"k2c", "Kum San", "PARK"});
   EXPECT_EQ(0, k2c.status);
   EXPECT_EQ("kum：金今\nsan：\npak：朴\n", k2c.out);
+}
+
+TEST_F(CompanionTest, ReadsHangulSyllablesAsTheirReadings) {
+  const Outcome run = Convert({"k2c", "김", "박김"});
+  EXPECT_EQ(0, run.status);
+  EXPECT_EQ("kim：金\npak：朴\nkim：金\n", run.out);
+  EXPECT_EQ("", run.err);
 }
 
 TEST_F(CompanionTest, ReadsRequestsFromStandardInput) {
@@ -107,6 +133,26 @@ TEST_F(CompanionTest, AFailedLoadNamesTheFile) {
   const Outcome fallback = Convert({"c2k", "金"});
   EXPECT_EQ(2, fallback.status);
   EXPECT_EQ("The program can't open the disk file \"ZOLVANE.DAT\".\n", fallback.err);
+}
+
+TEST_F(CompanionTest, WithoutADictionaryHereItReadsTheUsersOwn) {
+  WriteUsersDictionary("山:san\r\n");
+  EXPECT_EQ(1, Convert({"c2k", "山"}).status);  // the current directory's comes first
+
+  std::filesystem::remove(directory_.path() / "ZOLVANE.DAT");
+  const Outcome run = Convert({"c2k", "山"});
+  EXPECT_EQ(0, run.status);
+  EXPECT_EQ("山：san   \n", run.out);
+}
+
+TEST_F(CompanionTest, AUsersDictionaryThatFailsToLoadIsNamedInFull) {
+  std::filesystem::remove(directory_.path() / "ZOLVANE.DAT");
+  const std::filesystem::path users = WriteUsersDictionary("");
+  std::filesystem::remove(users);
+  std::filesystem::create_directory(users);  // there, but no file to read
+  const Outcome run = Convert({"c2k", "金"});
+  EXPECT_EQ(2, run.status);
+  EXPECT_EQ("The program can't open the disk file \"" + users.string() + "\".\n", run.err);
 }
 
 TEST_F(CompanionTest, UsageErrorsAndHelp) {

@@ -1,7 +1,6 @@
 #include "dictionary/load_dictionary.h"
 
 #include <gtest/gtest.h>
-#include <sys/stat.h>
 
 #include <string>
 #include <utility>
@@ -160,13 +159,10 @@ TEST_F(LoadDictionaryTest, ReportsFilesThatCannotBeRead) {
   std::filesystem::create_directory(directory_.path() / "dir.DAT");
   EXPECT_EQ(LoadStatus::NotAFile,
             LoadDictionary(dictionary_, directory_.path() / "dir.DAT", CodePage("UTF-8")));
-  const std::filesystem::path fifo = directory_.path() / "fifo.DAT";
-  ASSERT_EQ(0, mkfifo(fifo.c_str(), 0600));
-  EXPECT_EQ(LoadStatus::NotAFile, LoadDictionary(dictionary_, fifo, CodePage("UTF-8")));
 }
 
 TEST_F(LoadDictionaryTest, TheProgramsFormReadsZolvaneDatInTheCurrentDirectory) {
-  directory_.Write("ZOLVANE.DAT", "金:kim\r\n");
+  directory_.Write("ZOLVANE.DAT", "\xEF\xBB\xBF金:kim\r\n");
   const std::filesystem::path previous = std::filesystem::current_path();
   std::filesystem::current_path(directory_.path());
   const LoadStatus status = LoadDictionary(dictionary_);

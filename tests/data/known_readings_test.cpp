@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "conversion/direction.h"
+#include "conversion/convert_request.h"
 #include "tests/data/committed_dictionary.h"
 #include "text/code_page.h"
 
@@ -63,9 +63,8 @@ class KnownReadingsTest : public testing::TestWithParam<KnownCase> {};
 
 TEST_P(KnownReadingsTest, AreFound) {
   const KnownCase& known = GetParam();
-  std::u16string input = TidyInput(known.typed);
-  CleanInput(known.direction, input);
-  const Conversion conversion = Convert(known.direction, input, CommittedDictionary());
+  const Conversion conversion =
+      RunConvertRequest(known.direction, known.typed, CommittedDictionary()).conversion;
   ASSERT_TRUE(conversion.found);
 
   const std::u16string prefix = known.unit + u"：";

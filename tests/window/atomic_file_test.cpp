@@ -1,5 +1,5 @@
 // Replacing a file's content in one step, on the real file system.
-#include "window/atomic_file.h"
+#include "window/qt/atomic_file.h"
 
 #include <gtest/gtest.h>
 #include <sys/resource.h>
@@ -11,7 +11,7 @@
 #include <string>
 
 #include "tests/core/temporary_directory.h"
-#include "window/services.h"
+#include "window/service_failure.h"
 
 namespace zolvane {
 namespace {

@@ -41,6 +41,7 @@ class WindowCommandsTest : public QObject {
 
   void upperConvertAsAUserDoesIt();
   void lowerConvertAsAUserDoesIt();
+  void lowerConvertReadsHangulAsItsRomanization();
   void aConversionAppendsWhateverTheSelection();
   void aLookupThatFindsNothingSaysSo();
   void aNormalizedTextLongerThanTheLimitStaysWhole();
@@ -77,6 +78,15 @@ void WindowCommandsTest::lowerConvertAsAUserDoesIt() {
   QCOMPARE(output->toPlainText(), QStringLiteral("kum：今金\nsan：\n"));
   QCOMPARE(QApplication::focusWidget(), output);
   QCOMPARE(QApplication::overrideCursor(), nullptr);
+}
+
+void WindowCommandsTest::lowerConvertReadsHangulAsItsRomanization() {
+  QVERIFY(harness_->Start());
+  harness_->Convert("txtKInput", QStringLiteral("김ㄱ김"), "cmdK2C");
+  QCOMPARE(harness_->Control<QLineEdit>("txtKInput")->text(), QStringLiteral("kim kim"));
+  QCOMPARE(harness_->Control<QPlainTextEdit>("txtCOutput")->toPlainText(),
+           QStringLiteral("kim：金\nkim：金\n"));
+  QVERIFY(harness_->answerer.seen.isEmpty());
 }
 
 void WindowCommandsTest::aConversionAppendsWhateverTheSelection() {

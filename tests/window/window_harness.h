@@ -13,7 +13,7 @@
 #include <functional>
 #include <memory>
 
-#include "window/main_window.h"
+#include "window/qt/main_window.h"
 
 namespace zolvane {
 

@@ -13,7 +13,7 @@
 #include <string>
 #include <vector>
 
-#include "conversion/direction.h"
+#include "conversion/convert_request.h"
 #include "dictionary/load_dictionary.h"
 #include "tests/window/window_harness.h"
 
@@ -86,9 +86,7 @@ class ExpectedLines {
   const std::u16string& For(Direction direction, const std::u16string& request) {
     auto [known, added] = known_[direction].try_emplace(request);
     if (added) {
-      std::u16string cleaned = TidyInput(request);
-      CleanInput(direction, cleaned);
-      known->second = Convert(direction, cleaned, dictionary_).resultText;
+      known->second = RunConvertRequest(direction, request, dictionary_).conversion.resultText;
     }
     return known->second;
   }

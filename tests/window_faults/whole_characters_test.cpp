@@ -1,5 +1,5 @@
 // The input boxes' validator, which keeps only whole characters.
-#include "window/whole_characters.h"
+#include "window/qt/whole_characters.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "window/qt_services.h"
+#include "window/qt/qt_services.h"
 
 #include <QApplication>
 #include <QDesktopServices>
@@ -10,7 +10,7 @@
 #include <algorithm>
 #include <filesystem>
 
-#include "window/atomic_file.h"
+#include "window/qt/atomic_file.h"
 
 namespace zolvane {
 namespace {

@@ -1,4 +1,4 @@
-#include "window/whole_characters.h"
+#include "window/qt/whole_characters.h"
 
 namespace zolvane {
 

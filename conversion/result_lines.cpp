@@ -1,4 +1,4 @@
-#include "conversion/units.h"
+#include "conversion/result_lines.h"
 
 namespace zolvane {
 

@@ -1,5 +1,5 @@
 // The committed dictionary against its recipe, its invariant and the figures the README states.
-#include "tools/bundled_dictionary.h"
+#include "tests/data/committed_dictionary.h"
 
 #include <gtest/gtest.h>
 
@@ -11,7 +11,7 @@
 #include <string>
 
 #include "conversion/romanization.h"
-#include "tests/data/committed_dictionary.h"
+#include "tools/bundled_dictionary.h"
 #include "tools/dictionary_sources.h"
 #include "tools/dictionary_text.h"
 
@@ -57,7 +57,7 @@ std::string LineAt(const std::string& bytes, std::size_t at) {
   return bytes.substr(begin, bytes.find('\r', begin) - begin);
 }
 
-TEST(BundledDictionaryTest, CommittedFileIsExactlyWhatTheGeneratorWrites) {
+TEST(CommittedDictionaryTest, CommittedFileIsExactlyWhatTheGeneratorWrites) {
   const std::string committed = ReadBytes(COMMITTED_DICTIONARY);
   const std::string regenerated = DictionaryFileBytes(Regenerated());
   const auto [mismatch, unused] =
@@ -69,11 +69,11 @@ TEST(BundledDictionaryTest, CommittedFileIsExactlyWhatTheGeneratorWrites) {
                 << "\"; run the regenerate-dictionary target";
 }
 
-TEST(BundledDictionaryTest, LeavesRoomForTheUsersOwnEntries) {
+TEST(CommittedDictionaryTest, LeavesRoomForTheUsersOwnEntries) {
   EXPECT_LE(CommittedDictionary().intEntryCount(), MAX_ENTRIES - 500);
 }
 
-TEST(BundledDictionaryTest, EveryReadingNormalizesToItself) {
+TEST(CommittedDictionaryTest, EveryReadingNormalizesToItself) {
   const Dictionary& dictionary = CommittedDictionary();
   ASSERT_GT(dictionary.intEntryCount(), 0);
   for (int entry = 1; entry <= dictionary.intEntryCount(); ++entry) {
@@ -83,7 +83,7 @@ TEST(BundledDictionaryTest, EveryReadingNormalizesToItself) {
   }
 }
 
-TEST(BundledDictionaryTest, CountsAreThoseTheReadmeStates) {
+TEST(CommittedDictionaryTest, CountsAreThoseTheReadmeStates) {
   const std::string readme = ReadBytes(ZOLVANE_README);
   ExpectCounts(ReadmeCounts(readme, "Korean education Hanja"),
                CountPart(Regenerated().educationHanja), "education Hanja");

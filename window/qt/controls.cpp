@@ -1,11 +1,11 @@
-#include "window/controls.h"
+#include "window/qt/controls.h"
 
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
 
-#include "window/whole_characters.h"
+#include "window/qt/whole_characters.h"
 
 namespace zolvane {
 namespace {

@@ -3,9 +3,9 @@
 
 #include <QWidget>
 
-#include "window/controls.h"
 #include "window/handlers.h"
-#include "window/qt_services.h"
+#include "window/qt/controls.h"
+#include "window/qt/qt_services.h"
 
 namespace zolvane {
 

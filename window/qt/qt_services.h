@@ -1,7 +1,7 @@
 // The platform services on Qt Widgets and the file system, for the window's handlers.
 #pragma once
 
-#include "window/controls.h"
+#include "window/qt/controls.h"
 #include "window/services.h"
 
 namespace zolvane {

@@ -1,9 +1,9 @@
-#include "window/atomic_file.h"
+#include "window/qt/atomic_file.h"
 
 #include <QFileInfo>
 #include <QSaveFile>
 
-#include "window/services.h"
+#include "window/service_failure.h"
 
 namespace zolvane {
 namespace {

@@ -1,18 +1,26 @@
-#include "window/main_window.h"
+#include "window/qt/main_window.h"
 
 #include <QCloseEvent>
+#include <QDir>
 #include <QIcon>
-#include <QPixmap>
 #include <QPushButton>
 #include <QTimer>
-
-#include "window/zolvane.xpm"
 
 namespace zolvane {
 namespace {
 
 constexpr int kClientWidthTwips = 8190;
 constexpr int kClientHeightTwips = 4950;
+
+// The build renders each size of the icon from its one drawing into a folder of its own.
+QIcon ProgramIcon() {
+  QIcon icon;
+  const QDir sizes(QStringLiteral(":/icons"));
+  for (const QString& size : sizes.entryList(QDir::Dirs)) {
+    icon.addFile(sizes.filePath(size + QStringLiteral("/zolvane.png")));
+  }
+  return icon;
+}
 
 }  // namespace
 
@@ -22,7 +30,7 @@ MainWindow::MainWindow()
       handlers_(services_, CodePage::System()) {
   setObjectName(QStringLiteral("frmZolvane"));
   setWindowTitle(QStringLiteral("Zolvane"));
-  setWindowIcon(QIcon(QPixmap(zolvane_xpm)));
+  setWindowIcon(ProgramIcon());
   setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                  Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
   setFixedSize(kClientWidthTwips / TWIPS_PER_PIXEL, kClientHeightTwips / TWIPS_PER_PIXEL);
