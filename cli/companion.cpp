@@ -13,22 +13,6 @@
 namespace zolvane {
 namespace {
 
-constexpr std::string_view kUsage =
-    "Usage: zolvane-convert [--dictionary FILE] c2k|k2c [TEXT ...]\n"
-    "\n"
-    "Converts Chinese characters to romanized Korean (c2k) or romanized Korean to Chinese\n"
-    "characters (k2c), as the Convert buttons of the Zolvane window do: each TEXT, or else each\n"
-    "line of standard input, is one request, of which the first ten characters or syllables are\n"
-    "looked up.\n"
-    "\n"
-    "  --dictionary FILE  the dictionary to use; without it, ZOLVANE.DAT in the current\n"
-    "                     directory, else the one in the user's Zolvane folder\n"
-    "                     (~/.local/share/zolvane), else the installed one\n"
-    "  --help             show this text\n"
-    "\n"
-    "Exit status: 0 when every request found something, 1 when one did not, 2 on a usage error\n"
-    "or a dictionary that cannot be loaded.\n";
-
 struct Options {
   std::optional<std::string> dictionary;
   Direction direction = Direction::ChineseToKorean;
@@ -96,8 +80,7 @@ class Companion {
       out_.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
       out_.flush();
     } catch (const EncodingError&) {
-      Report(u"The result holds a character that the code page " +
-             codePage_.Decode(codePage_.name()) + u" cannot represent.");
+      Report(UnrepresentableResultMessage(codePage_.Decode(codePage_.name())));
     }
   }
 
@@ -171,13 +154,13 @@ int RunCompanion(std::span<const std::string> arguments, std::istream& in, std::
                  std::ostream& err) {
   for (const std::string& argument : arguments) {
     if (argument == "--help") {
-      out << kUsage;
+      out << COMPANION_USAGE;
       return kAllFound;
     }
   }
   const std::optional<Options> options = ParseOptions(arguments);
   if (!options) {
-    err << kUsage;
+    err << COMPANION_USAGE;
     return kUsageOrLoadError;
   }
   const CodePage codePage = CodePage::System();

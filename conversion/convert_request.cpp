@@ -36,10 +36,4 @@ RequestSteps RunConvertRequest(Direction direction, std::u16string_view input,
   return RunConvertRequest(direction, input, dictionary, shownNowhere);
 }
 
-std::u16string_view NotFoundMessage(Direction direction) {
-  return direction == Direction::ChineseToKorean
-             ? u"The program doesn't find the corresponding Romanized Korean characters."
-             : u"The program doesn't find the corresponding Chinese characters.";
-}
-
 }  // namespace zolvane

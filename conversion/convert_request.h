@@ -40,7 +40,4 @@ RequestSteps RunConvertRequest(Direction direction, std::u16string_view input,
 RequestSteps RunConvertRequest(Direction direction, std::u16string_view input,
                                const Dictionary& dictionary);
 
-// The message for a lookup that found nothing.
-std::u16string_view NotFoundMessage(Direction direction);
-
 }  // namespace zolvane

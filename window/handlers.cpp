@@ -10,11 +10,6 @@
 namespace zolvane {
 namespace {
 
-constexpr std::u16string_view kProgramTitle = u"Zolvane";
-constexpr std::u16string_view kErrorTitle = u"Error";
-constexpr std::u16string_view kSaveQuestion =
-    u"Do you want to save the converted text to the disk file \"ZOLVANE.TXT\"?";
-
 std::u16string Widen(std::string_view ascii) { return {ascii.begin(), ascii.end()}; }
 
 std::u16string PathInDirectory(std::u16string_view directory, std::u16string_view name) {
@@ -109,7 +104,7 @@ void Handlers::ConvertHalf(const Half& half) {
       services_.SetCaret(half.output, END_OF_TEXT);
       services_.TypeText(half.output, steps.conversion.resultText);
     } else {
-      services_.ShowMessage(NotFoundMessage(half.direction), MessageButtons::Ok, kProgramTitle);
+      services_.ShowMessage(NotFoundMessage(half.direction), MessageButtons::Ok, PROGRAM_TITLE);
       services_.GiveFocus(half.input);
       services_.SetCaret(half.input, steps.cleaned.size() + 1);
     }
@@ -157,8 +152,8 @@ bool Handlers::Quit() {
     const std::u16string korean = services_.ReadText(TextBox::txtKOutput);
     const std::u16string chinese = services_.ReadText(TextBox::txtCOutput);
     const std::u16string record = std::u16string(Trim(korean)).append(Trim(chinese));
-    if (!record.empty() && services_.ShowMessage(kSaveQuestion, MessageButtons::YesNo,
-                                                 kProgramTitle) == MessageAnswer::Yes) {
+    if (!record.empty() && services_.ShowMessage(SAVE_QUESTION, MessageButtons::YesNo,
+                                                 PROGRAM_TITLE) == MessageAnswer::Yes) {
       services_.WriteFileAtomically(SAVE_FILE_NAME, codePage_.Encode(record + u"\r\n"));
     }
   } catch (...) {
@@ -172,7 +167,7 @@ bool Handlers::Quit() {
 }
 
 void Handlers::ShowError(std::u16string_view text) {
-  services_.ShowMessage(text, MessageButtons::Ok, kErrorTitle);
+  services_.ShowMessage(text, MessageButtons::Ok, ERROR_TITLE);
 }
 
 }  // namespace zolvane

@@ -16,6 +16,7 @@
 #include "conversion/convert_request.h"
 #include "dictionary/load_dictionary.h"
 #include "tests/window/window_harness.h"
+#include "window/qt/qt_string.h"
 
 // The address sanitizer keeps freed memory in quarantine, so that the resident set says little
 // about the program's own.
@@ -52,8 +53,6 @@ qint64 MemoryFigure(const std::string& name) {
 }
 
 long long Megabytes(qint64 bytes) { return static_cast<long long>(bytes >> 20); }
-
-QString ToQString(const std::u16string& text) { return QString::fromStdU16String(text); }
 
 // The distinct values of one column, in dictionary order.
 std::vector<std::u16string> Distinct(const Dictionary& dictionary,

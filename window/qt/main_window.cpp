@@ -6,6 +6,9 @@
 #include <QPushButton>
 #include <QTimer>
 
+#include "conversion/user_texts.h"
+#include "window/qt/qt_string.h"
+
 namespace zolvane {
 namespace {
 
@@ -29,7 +32,7 @@ MainWindow::MainWindow()
       services_(*this, controls_),
       handlers_(services_, CodePage::System()) {
   setObjectName(QStringLiteral("frmZolvane"));
-  setWindowTitle(QStringLiteral("Zolvane"));
+  setWindowTitle(ToQString(PROGRAM_TITLE));
   setWindowIcon(ProgramIcon());
   setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                  Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);

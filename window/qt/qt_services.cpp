@@ -11,13 +11,10 @@
 #include <filesystem>
 
 #include "window/qt/atomic_file.h"
+#include "window/qt/qt_string.h"
 
 namespace zolvane {
 namespace {
-
-QString ToQString(std::u16string_view text) {
-  return QStringView(text.data(), static_cast<qsizetype>(text.size())).toString();
-}
 
 // The document separates its lines with U+2029 (Enter) or U+2028 (Shift+Enter). Unlike
 // toPlainText(), toRawText() keeps every other character, the no-break space among them.
