@@ -39,12 +39,14 @@ class InputBoxView final : public RequestView {
 
 }  // namespace
 
-Handlers::Handlers(Services& services, CodePage codePage)
-    : services_(services), codePage_(std::move(codePage)) {}
+Handlers::Handlers(Services& services, CodePage codePage, std::filesystem::path dictionaryFile)
+    : services_(services),
+      codePage_(std::move(codePage)),
+      dictionaryFile_(std::move(dictionaryFile)) {}
 
 bool Handlers::frmZolvane_Load() noexcept {
   try {
-    if (LoadDictionary(dictionary_, DICTIONARY_FILE_NAME, codePage_) == LoadStatus::Loaded) {
+    if (LoadDictionary(dictionary_, dictionaryFile_, codePage_) == LoadStatus::Loaded) {
       return true;
     }
   } catch (...) {

@@ -10,7 +10,6 @@
 
 #include "fake_services.h"
 #include "tests/core/temporary_directory.h"
-#include "working_directory.h"
 
 namespace zolvane {
 namespace {
@@ -22,10 +21,10 @@ constexpr std::u16string_view kUnexpected = u"An unexpected error occurred.";
 
 class HandlersTest : public testing::Test {
  protected:
-  // Loads a dictionary file with these bytes as the window does at start.
+  // Loads a dictionary file with these bytes as the window does at start, from the fixture's
+  // directory.
   void Load(std::string_view dictionaryFile) {
     directory_.Write("ZOLVANE.DAT", dictionaryFile);
-    const WorkingDirectory inDirectory(directory_.path());
     ASSERT_TRUE(handlers.frmZolvane_Load());
     services.calls.clear();
   }
@@ -38,7 +37,7 @@ class HandlersTest : public testing::Test {
 
   TemporaryDirectory directory_;
   FakeServices services;
-  Handlers handlers{services, CodePage("UTF-8")};
+  Handlers handlers{services, CodePage("UTF-8"), directory_.path() / "ZOLVANE.DAT"};
 };
 
 // One half of the window, as a test drives it.
@@ -60,7 +59,7 @@ void PrintTo(const Half& half, std::ostream* out) { *out << half.name; }
 
 // Start-up
 
-TEST_F(HandlersTest, LoadReadsTheDictionaryOfTheCurrentDirectory) {
+TEST_F(HandlersTest, LoadReadsTheDictionaryFile) {
   Load("金:kim\r\n");
   EXPECT_THAT(services.messages, IsEmpty());
   EXPECT_FALSE(services.ended);
@@ -80,10 +79,9 @@ TEST_F(HandlersTest, ADictionaryThatCannotBeLoadedEndsTheProgramAfterTheMessage)
   for (const bool directoryInItsPlace : {false, true}) {
     SCOPED_TRACE(directoryInItsPlace ? "a directory in its place" : "no file");
     FakeServices fresh;
-    Handlers start(fresh, CodePage("UTF-8"));
     const TemporaryDirectory empty;
+    Handlers start(fresh, CodePage("UTF-8"), empty.path() / "ZOLVANE.DAT");
     if (directoryInItsPlace) std::filesystem::create_directory(empty.path() / "ZOLVANE.DAT");
-    const WorkingDirectory inDirectory(empty.path());
 
     EXPECT_FALSE(start.frmZolvane_Load());
     EXPECT_THAT(fresh.calls,

@@ -116,14 +116,10 @@ void QtServices::SetPointer(Pointer pointer) {
   while (QApplication::overrideCursor() != nullptr) QApplication::restoreOverrideCursor();
 }
 
-void QtServices::TypeText(TextBox box, std::u16string_view text) {
-  if (QLineEdit* input = InputBox(box)) {
-    WriteText(box, input->text().toStdU16String().append(text));
-    return;
-  }
+void QtServices::TypeText(TextBox outputBox, std::u16string_view text) {
   // Inserted rather than sent as key presses, so that neither a key command nor an input method
   // can take over the text.
-  QPlainTextEdit* output = OutputBox(box);
+  QPlainTextEdit* output = OutputBox(outputBox);
   output->moveCursor(QTextCursor::End);
   output->insertPlainText(WithLineFeeds(ToQString(text)));
   output->ensureCursorVisible();
