@@ -58,7 +58,9 @@ QPushButton* AddButton(QWidget& window, const char* name, std::u16string_view ca
                        Twips place) {
   auto* button = Add<QPushButton>(window, name, place);
   button->setText(ToQString(caption));
-  button->setAutoDefault(false);
+  // Enter and keypad Enter then press the focused button, as Space does. Outside a dialog this
+  // makes no button the window's default: Enter in a text box still presses none.
+  button->setAutoDefault(true);
   return button;
 }
 
