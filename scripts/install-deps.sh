@@ -11,6 +11,7 @@ packages=(
   unicode-data libhangul-data libhangul-dev libbz2-dev
   librsvg2-bin desktop-file-utils appstream man-db
   locales xvfb openbox x11-apps imagemagick xdotool xdg-utils
+  dbus dbus-x11 at-spi2-core python3-pyatspi python3-dbus
   jq bsdextrautils
   g++-mingw-w64-x86-64-posix googletest wine wine64
 )
