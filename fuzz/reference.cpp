@@ -26,9 +26,13 @@ std::u16string_view TrimSpaces(std::u16string_view text) {
 }  // namespace
 
 Load LoadBytes(std::string_view fileBytes, const CodePage& codePage) {
-  if (fileBytes.starts_with("\xEF\xBB\xBF")) fileBytes.remove_prefix(3);
+  // A file that starts with a UTF-8 byte-order mark is UTF-8, whatever the given code page.
+  const bool marked = fileBytes.starts_with("\xEF\xBB\xBF");
+  if (marked) fileBytes.remove_prefix(3);
+  const std::u16string text =
+      marked ? CodePage("UTF-8").Decode(fileBytes) : codePage.Decode(fileBytes);
   Load load;
-  for (const std::u16string& line : Lines(codePage.Decode(fileBytes))) {
+  for (const std::u16string& line : Lines(text)) {
     const std::size_t colon = line.find(u':');
     if (colon == std::u16string::npos || colon == 0) continue;
     if (colon + 1 > kLastColonPosition) return {LoadStatus::ColonTooFar, {}};
