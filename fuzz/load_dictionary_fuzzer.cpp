@@ -81,11 +81,7 @@ void CheckPiecewiseReading(std::string_view bytes, const CodePage& codePage,
   reader.Finish();
   FUZZ_CHECK(collector.lines == reference::Lines(decoded));
 
-  // The loader reads a file that starts with a byte-order mark as UTF-8, without the mark.
-  std::string_view withoutMark = bytes;
-  const bool marked = withoutMark.starts_with("\xEF\xBB\xBF");
-  if (marked) withoutMark.remove_prefix(3);
-  const std::u16string text = (marked ? CodePage("UTF-8") : codePage).Decode(withoutMark);
+  const std::u16string text = reference::DecodeFile(bytes, codePage);
   Dictionary dictionary;
   EntryScanner scanner(dictionary);
   Verdict verdict = Verdict::Continue;

@@ -25,14 +25,14 @@ std::u16string_view TrimSpaces(std::u16string_view text) {
 
 }  // namespace
 
+std::u16string DecodeFile(std::string_view fileBytes, const CodePage& codePage) {
+  if (!fileBytes.starts_with("\xEF\xBB\xBF")) return codePage.Decode(fileBytes);
+  return CodePage("UTF-8").Decode(fileBytes.substr(3));
+}
+
 Load LoadBytes(std::string_view fileBytes, const CodePage& codePage) {
-  // A file that starts with a UTF-8 byte-order mark is UTF-8, whatever the given code page.
-  const bool marked = fileBytes.starts_with("\xEF\xBB\xBF");
-  if (marked) fileBytes.remove_prefix(3);
-  const std::u16string text =
-      marked ? CodePage("UTF-8").Decode(fileBytes) : codePage.Decode(fileBytes);
   Load load;
-  for (const std::u16string& line : Lines(text)) {
+  for (const std::u16string& line : Lines(DecodeFile(fileBytes, codePage))) {
     const std::size_t colon = line.find(u':');
     if (colon == std::u16string::npos || colon == 0) continue;
     if (colon + 1 > kLastColonPosition) return {LoadStatus::ColonTooFar, {}};

@@ -19,7 +19,8 @@ std::string DictionaryFileBytes(const BundledDictionary& dictionary) {
       text.append(Utf16(entry.character)).append(u":").append(entry.reading).append(u"\r\n");
     }
   }
-  return CodePage("UTF-8").Encode(text);
+  // The byte-order mark makes the file read as UTF-8 under every locale and ANSI code page.
+  return "\xEF\xBB\xBF" + CodePage("UTF-8").Encode(text);
 }
 
 }  // namespace zolvane

@@ -7,7 +7,7 @@
 
 namespace zolvane {
 
-// One line "character:reading" per entry, the parts in order, UTF-8 without a byte-order mark,
+// One line "character:reading" per entry, the parts in order, UTF-8 after a byte-order mark,
 // every line ended by CR LF.
 std::string DictionaryFileBytes(const BundledDictionary& dictionary);
 
