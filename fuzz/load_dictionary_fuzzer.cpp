@@ -85,10 +85,7 @@ void CheckPiecewiseReading(std::string_view bytes, const CodePage& codePage,
   reader.Finish();
   FUZZ_CHECK(collector.lines == reference::Lines(decoded));
 
-  // The loader skips a byte-order mark before it decodes.
-  std::string_view withoutMark = bytes;
-  if (withoutMark.starts_with("\xEF\xBB\xBF")) withoutMark.remove_prefix(3);
-  const std::u16string text = codePage.Decode(withoutMark);
+  const std::u16string text = reference::DecodeFile(bytes, codePage);
   Dictionary dictionary;
   EntryScanner scanner(dictionary);
   Verdict verdict = Verdict::Continue;

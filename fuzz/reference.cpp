@@ -25,10 +25,14 @@ std::u16string_view TrimSpaces(std::u16string_view text) {
 
 }  // namespace
 
+std::u16string DecodeFile(std::string_view fileBytes, const CodePage& codePage) {
+  if (!fileBytes.starts_with("\xEF\xBB\xBF")) return codePage.Decode(fileBytes);
+  return CodePage("UTF-8").Decode(fileBytes.substr(3));
+}
+
 Load LoadBytes(std::string_view fileBytes, const CodePage& codePage) {
-  if (fileBytes.starts_with("\xEF\xBB\xBF")) fileBytes.remove_prefix(3);
   Load load;
-  for (const std::u16string& line : Lines(codePage.Decode(fileBytes))) {
+  for (const std::u16string& line : Lines(DecodeFile(fileBytes, codePage))) {
     const std::size_t colon = line.find(u':');
     if (colon == std::u16string::npos || colon == 0) continue;
     if (colon + 1 > kLastColonPosition) return {LoadStatus::ColonTooFar, {}};

@@ -23,6 +23,10 @@ struct Load {
   Entries entries;
 };
 
+// A dictionary file's text: UTF-8 after a byte-order mark, which is dropped, and in `codePage`
+// otherwise.
+std::u16string DecodeFile(std::string_view fileBytes, const CodePage& codePage);
+
 // The whole file decoded at once, cut into lines, and every line judged on its own.
 Load LoadBytes(std::string_view fileBytes, const CodePage& codePage);
 

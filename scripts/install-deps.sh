@@ -8,7 +8,7 @@ packages=(
   libicu-dev libgtest-dev libgmock-dev libbenchmark-dev
   qt6-base-dev qt6-base-dev-tools libgl-dev
   fonts-liberation fonts-noto-cjk
-  unicode-data libhangul-data libhangul-dev libbz2-dev
+  unicode-data libhangul-data libhangul-dev libbz2-dev zlib1g-dev manpages-zh manpages-ja
   librsvg2-bin desktop-file-utils appstream man-db
   lintian dpkg-dev file xclip dbus-daemon
   locales xvfb openbox x11-apps imagemagick xdotool xdg-utils

@@ -32,6 +32,11 @@ class CodePage {
   // Encodes a whole text; throws EncodingError for a character the code page cannot represent.
   std::string Encode(std::u16string_view text) const;
 
+  // Encodes the whole of a text file that the program writes. On Windows a UTF-8 file starts
+  // with a byte-order mark, so that programs that expect the ANSI code page read it right; no
+  // text file carries one on POSIX systems.
+  std::string EncodeTextFile(std::u16string_view text) const;
+
  private:
   std::string name_;
 };

@@ -91,6 +91,8 @@ std::string CodePage::Encode(std::u16string_view text) const {
   }
 }
 
+std::string CodePage::EncodeTextFile(std::u16string_view text) const { return Encode(text); }
+
 class StreamDecoder::State {
  public:
   explicit State(const CodePage& codePage) : handle_(OpenIconv(kUtf16, codePage.name())) {

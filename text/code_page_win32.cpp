@@ -156,6 +156,12 @@ std::string CodePage::Encode(std::u16string_view text) const {
   return encoded;
 }
 
+std::string CodePage::EncodeTextFile(std::u16string_view text) const {
+  std::string encoded = Encode(text);
+  if (SupportedCodePage(name_) == CP_UTF8) encoded.insert(0, "\xEF\xBB\xBF");
+  return encoded;
+}
+
 class StreamDecoder::State {
  public:
   explicit State(const CodePage& codePage)

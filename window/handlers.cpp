@@ -46,7 +46,8 @@ Handlers::Handlers(Services& services, CodePage codePage, std::filesystem::path 
 
 bool Handlers::frmZolvane_Load() noexcept {
   try {
-    if (LoadDictionary(dictionary_, dictionaryFile_, codePage_) == LoadStatus::Loaded) {
+    // ZOLVANE.TXT is saved in the code page that the dictionary was read in.
+    if (LoadDictionary(dictionary_, dictionaryFile_, codePage_, &codePage_) == LoadStatus::Loaded) {
       return true;
     }
   } catch (...) {
@@ -156,7 +157,7 @@ bool Handlers::Quit() {
     const std::u16string record = std::u16string(Trim(korean)).append(Trim(chinese));
     if (!record.empty() && services_.ShowMessage(SAVE_QUESTION, MessageButtons::YesNo,
                                                  PROGRAM_TITLE) == MessageAnswer::Yes) {
-      services_.WriteFileAtomically(SAVE_FILE_NAME, codePage_.Encode(record + u"\r\n"));
+      services_.WriteFileAtomically(SAVE_FILE_NAME, codePage_.EncodeTextFile(record + u"\r\n"));
     }
   } catch (...) {
     // The text stays in the window, and an old ZOLVANE.TXT stays as it was.

@@ -20,8 +20,9 @@ inline constexpr std::u16string_view SAVE_FILE_NAME = u"ZOLVANE.TXT";
 // one ends the program (the handlers are noexcept).
 class Handlers {
  public:
-  // `codePage` is that of the dictionary file and of the saved text; the program's dictionary
-  // file is ZOLVANE.DAT in the current directory.
+  // `codePage` is that of the dictionary file, unless the file starts with a UTF-8 byte-order
+  // mark, and of the saved text: ZOLVANE.TXT is written in the code page the dictionary was read
+  // in. The program's dictionary file is ZOLVANE.DAT in the current directory.
   Handlers(Services& services, CodePage codePage,
            std::filesystem::path dictionaryFile = DICTIONARY_FILE_NAME);
 

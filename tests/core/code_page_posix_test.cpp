@@ -35,5 +35,9 @@ TEST(CodePageTest, TheCAndPosixLocalesCountAsUtf8) {
   }
 }
 
+TEST(CodePageTest, ATextFileCarriesNoByteOrderMark) {
+  EXPECT_EQ("\xE9\x87\x91\r\n", CodePage("UTF-8").EncodeTextFile(u"金\r\n"));
+}
+
 }  // namespace
 }  // namespace zolvane

@@ -20,5 +20,12 @@ TEST(CodePageTest, TakesUtf8AndTheSingleAndDoubleByteCodePagesByNumber) {
   }
 }
 
+// So that programs that expect the ANSI code page read a UTF-8 file right.
+TEST(CodePageTest, AUtf8TextFileStartsWithAByteOrderMark) {
+  EXPECT_EQ("\xEF\xBB\xBF\xE9\x87\x91\r\n", CodePage("UTF-8").EncodeTextFile(u"金\r\n"));
+  EXPECT_EQ("\xD1\xD1\r\n", CodePage("CP949").EncodeTextFile(u"金\r\n"));
+  EXPECT_EQ("", CodePage("CP1252").EncodeTextFile(u""));
+}
+
 }  // namespace
 }  // namespace zolvane

@@ -19,6 +19,11 @@ using testing::IsEmpty;
 
 constexpr std::u16string_view kUnexpected = u"An unexpected error occurred.";
 
+// The bytes of a saved UTF-8 ZOLVANE.TXT: on Windows they start with a byte-order mark.
+std::string SavedUtf8(std::string_view text) {
+  return CodePage("UTF-8").EncodeTextFile(u"") + std::string(text);
+}
+
 class HandlersTest : public testing::Test {
  protected:
   // Loads a dictionary file with these bytes as the window does at start, from the fixture's
@@ -396,13 +401,13 @@ TEST_F(HandlersTest, QuitSavesBothOutputsOnYes) {
             services.messages[0].text);
   EXPECT_EQ(u"Zolvane", services.messages[0].title);
   EXPECT_EQ(MessageButtons::YesNo, services.messages[0].buttons);
-  EXPECT_EQ("\xE9\x87\x91\xEF\xBC\x9Akim   \r\nkim\xEF\xBC\x9A\xE9\x87\x91\r\n\r\n",
+  EXPECT_EQ(SavedUtf8("\xE9\x87\x91\xEF\xBC\x9Akim   \r\nkim\xEF\xBC\x9A\xE9\x87\x91\r\n\r\n"),
             services.writtenFiles.at(u"ZOLVANE.TXT"));
   EXPECT_EQ(EndStatus::Success, services.ended);
 }
 
 TEST_F(HandlersTest, TheSavedTextIsInTheCodePageOfTheDictionary) {
-  Handlers korean(services, CodePage("EUC-KR"));
+  Handlers korean(services, CodePage("CP949"));
   services.text[TextBox::txtKOutput] = u"金：kim   \r\n";
   services.text[TextBox::txtCOutput] = u"kim：金\r\n";
   services.Answer(MessageAnswer::Yes);
@@ -411,12 +416,31 @@ TEST_F(HandlersTest, TheSavedTextIsInTheCodePageOfTheDictionary) {
             services.writtenFiles.at(u"ZOLVANE.TXT"));
 }
 
+// A Korean locale's dictionary would be EUC-KR; one with a byte-order mark is UTF-8, and so is
+// what is saved.
+TEST_F(HandlersTest, ADictionaryWithAByteOrderMarkIsReadAndSavedAsUtf8) {
+  Handlers korean(services, CodePage("CP949"),
+                  directory_.Write("ZOLVANE.DAT", "\xEF\xBB\xBF\xE9\x87\x91:kim\r\n"));
+  ASSERT_TRUE(korean.frmZolvane_Load());
+  services.text[TextBox::txtCInput] = u"金";
+  korean.cmdC2K_Click();
+  services.text[TextBox::txtKInput] = u"kim";
+  korean.cmdK2C_Click();
+  EXPECT_EQ(u"金：kim   \r\n", services.text[TextBox::txtKOutput]);
+  EXPECT_EQ(u"kim：金\r\n", services.text[TextBox::txtCOutput]);
+
+  services.Answer(MessageAnswer::Yes);
+  korean.cmdQuit_Click();
+  EXPECT_EQ(SavedUtf8("\xE9\x87\x91\xEF\xBC\x9Akim   \r\nkim\xEF\xBC\x9A\xE9\x87\x91\r\n\r\n"),
+            services.writtenFiles.at(u"ZOLVANE.TXT"));
+}
+
 TEST_F(HandlersTest, QuitTrimsOnlyTheEndsOfEachOutput) {
   services.text[TextBox::txtKOutput] = u"  a  \r\n  ";
   services.text[TextBox::txtCOutput] = u" ";
   services.Answer(MessageAnswer::Yes);
   handlers.cmdQuit_Click();
-  EXPECT_EQ("a  \r\n\r\n", services.writtenFiles.at(u"ZOLVANE.TXT"));
+  EXPECT_EQ(SavedUtf8("a  \r\n\r\n"), services.writtenFiles.at(u"ZOLVANE.TXT"));
 }
 
 TEST_F(HandlersTest, QuitWithNoEndsWithoutSaving) {
@@ -438,7 +462,7 @@ TEST_F(HandlersTest, AFailedSaveKeepsTheProgramRunning) {
       {"the file cannot be written", Operation::WriteFileAtomically, "UTF-8"},
       {"an output box cannot be read", Operation::ReadText, "UTF-8"},
       {"the question cannot be asked", Operation::ShowMessage, "UTF-8"},
-      {"the code page lacks a character", std::nullopt, "ISO-8859-1"},
+      {"the code page lacks a character", std::nullopt, "CP1252"},
   };
   for (const Case& failure : cases) {
     SCOPED_TRACE(failure.name);
@@ -472,7 +496,8 @@ TEST_F(HandlersTest, ClosingTheWindowRunsTheQuitCommand) {
   handlers.frmZolvane_Unload(cancel);
   EXPECT_FALSE(cancel);
   EXPECT_EQ(1u, services.messages.size());
-  EXPECT_EQ("\xE9\x87\x91\xEF\xBC\x9Akim   \r\n\r\n", services.writtenFiles.at(u"ZOLVANE.TXT"));
+  EXPECT_EQ(SavedUtf8("\xE9\x87\x91\xEF\xBC\x9Akim   \r\n\r\n"),
+            services.writtenFiles.at(u"ZOLVANE.TXT"));
   EXPECT_EQ(EndStatus::Success, services.ended);
 }
 
