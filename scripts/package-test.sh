@@ -106,7 +106,7 @@ out=$(cd "$work/elsewhere" && zolvane-convert c2k 金)
 echo "== zolvane-convert c2k 金 from $work/elsewhere: $out"
 
 # Convert 金 in the upper half (the focus is in its input box), then Quit and answer Yes.
-printf '金' | xclip -selection clipboard -in
+printf '金' | xclip -selection clipboard -in 2>/dev/null
 sleep 0.5
 xdotool windowactivate --sync "$window" key ctrl+v
 xdotool mousemove --window "$window" 52 140 click 1
