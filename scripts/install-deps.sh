@@ -10,6 +10,7 @@ packages=(
   fonts-liberation fonts-noto-cjk
   unicode-data libhangul-data libhangul-dev libbz2-dev zlib1g-dev manpages-zh manpages-ja
   librsvg2-bin desktop-file-utils appstream man-db
+  lintian dpkg-dev file xclip dbus-daemon
   locales xvfb openbox x11-apps imagemagick xdotool xdg-utils
   jq bsdextrautils
   g++-mingw-w64-x86-64-posix googletest wine wine64
