@@ -5,8 +5,8 @@
 #include "cli/default_dictionary.h"
 #include "conversion/convert_request.h"
 #include "conversion/user_texts.h"
-#include "dictionary/line_reader.h"
 #include "dictionary/load_dictionary.h"
+#include "text/line_reader.h"
 
 namespace zolvane {
 namespace {
@@ -109,10 +109,7 @@ class Companion {
 class RequestLines final : public LineConsumer {
  public:
   explicit RequestLines(Companion& companion) : companion_(companion) {}
-  Verdict Append(std::u16string_view piece) override {
-    line_.append(piece);
-    return Verdict::Continue;
-  }
+  void Append(std::u16string_view piece) override { line_.append(piece); }
   void EndLine() override {
     companion_.Run(line_);
     line_.clear();

@@ -37,8 +37,8 @@ Load LoadBytes(std::string_view fileBytes, const CodePage& codePage) {
     if (colon == std::u16string::npos || colon == 0) continue;
     if (colon + 1 > kLastColonPosition) return {LoadStatus::ColonTooFar, {}};
     if (load.entries.size() == MAX_ENTRIES) break;
-    const std::u16string_view text(line);
-    load.entries.emplace_back(Trim(text.substr(0, colon)), Trim(text.substr(colon + 1)));
+    const std::u16string_view entryLine(line);
+    load.entries.emplace_back(Trim(entryLine.substr(0, colon)), Trim(entryLine.substr(colon + 1)));
   }
   return load;
 }
