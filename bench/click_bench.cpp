@@ -20,6 +20,7 @@
 #include "conversion/convert_request.h"
 #include "dictionary/load_dictionary.h"
 #include "window/qt/main_window.h"
+#include "window/qt/qt_string.h"
 
 namespace zolvane::bench {
 namespace {
@@ -33,10 +34,6 @@ struct Half {
 
 constexpr Half kUpperHalf{Direction::ChineseToKorean, "txtCInput", "cmdC2K", "txtKOutput"};
 constexpr Half kLowerHalf{Direction::KoreanToChinese, "txtKInput", "cmdK2C", "txtCOutput"};
-
-QString ToQString(std::u16string_view text) {
-  return QString(reinterpret_cast<const QChar*>(text.data()), static_cast<qsizetype>(text.size()));
-}
 
 // The input of a half and the text that its output box is to show after a click: the first Hanja
 // of each lookup reading for the upper half, the readings for the lower one.
@@ -62,7 +59,7 @@ std::optional<Request> RequestFor(Direction direction) {
       input += reading.romanized;
     }
   }
-  const Conversion conversion = Convert(direction, input, dictionary);
+  const Conversion conversion = RunConvertRequest(direction, input, dictionary).conversion;
   if (!conversion.found) return std::nullopt;
   QString expected = ToQString(conversion.resultText);
   expected.replace(QLatin1String("\r\n"), QLatin1String("\n"));

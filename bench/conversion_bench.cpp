@@ -1,4 +1,4 @@
-// The conversions with a full dictionary, and the two cleaning steps on inputs as long as the
+// Convert requests with a full dictionary, and the two cleaning steps on inputs as long as the
 // input boxes allow.
 #include <benchmark/benchmark.h>
 
@@ -6,7 +6,7 @@
 
 #include "bench_dictionaries.h"
 #include "conversion/chinese_to_korean.h"
-#include "conversion/korean_to_chinese.h"
+#include "conversion/convert_request.h"
 #include "conversion/romanization.h"
 #include "dictionary/load_dictionary.h"
 
@@ -37,7 +37,9 @@ void BM_ConvertChineseToKorean_Full(benchmark::State& state) {
   for (const Reading& reading : LookupReadings) {
     cleaned += Full().strChinese(*Full().EntriesWithKorean(reading.romanized).begin());
   }
-  for (auto _ : state) benchmark::DoNotOptimize(ConvertChineseToKorean(cleaned, Full()));
+  for (auto _ : state) {
+    benchmark::DoNotOptimize(RunConvertRequest(Direction::ChineseToKorean, cleaned, Full()));
+  }
 }
 
 void BM_ConvertKoreanToChinese_Full(benchmark::State& state) {
@@ -46,7 +48,9 @@ void BM_ConvertKoreanToChinese_Full(benchmark::State& state) {
     if (!normalized.empty()) normalized += u' ';
     normalized += reading.romanized;
   }
-  for (auto _ : state) benchmark::DoNotOptimize(ConvertKoreanToChinese(normalized, Full()));
+  for (auto _ : state) {
+    benchmark::DoNotOptimize(RunConvertRequest(Direction::KoreanToChinese, normalized, Full()));
+  }
 }
 
 // Each iteration also copies the input, which the procedures rewrite in place.

@@ -58,7 +58,9 @@ void ConvertTenUnits(benchmark::State& state, Direction direction) {
   if (!Ready(state)) return;
   const LookupSetup& s = Setup();
   const std::u16string& cleaned = direction == Direction::ChineseToKorean ? s.hanja : s.syllables;
-  for (auto _ : state) benchmark::DoNotOptimize(Convert(direction, cleaned, s.dictionary));
+  for (auto _ : state) {
+    benchmark::DoNotOptimize(RunConvertRequest(direction, cleaned, s.dictionary));
+  }
 }
 
 void BM_Lookup_ConvertChineseToKorean(benchmark::State& state) {

@@ -1,8 +1,10 @@
 #include "conversion/syllable_romanization.h"
 
+#include <algorithm>
 #include <array>
 #include <stdexcept>
 #include <string_view>
+#include <utility>
 
 #include "conversion/romanization.h"
 
@@ -33,10 +35,12 @@ constexpr std::array<std::u16string_view, kFinalCount> kFinals = {
     u"p", u"l", u"m", u"p", u"p", u"t", u"t", u"ng", u"t", u"t", u"k", u"t", u"p", u"t",
 };
 
+constexpr bool IsHangulSyllable(char16_t c) { return c >= kFirstSyllable && c <= kLastSyllable; }
+
 }  // namespace
 
 std::u16string RomanizeSyllable(char16_t syllable) {
-  if (syllable < kFirstSyllable || syllable > kLastSyllable) {
+  if (!IsHangulSyllable(syllable)) {
     throw std::invalid_argument("not a precomposed Hangul syllable");
   }
   const int index = syllable - kFirstSyllable;
@@ -45,8 +49,28 @@ std::u16string RomanizeSyllable(char16_t syllable) {
   const auto final = static_cast<std::size_t>(index % kFinalCount);
   std::u16string reading(kInitials[initial]);
   reading.append(kVowels[vowel]).append(kFinals[final]);
-  NormalizeRomanization(reading);
+  // One pass can leave work for a second: gyong becomes kyong, which becomes kyeong. Only a
+  // reading that the normalizer leaves as it is can be found by typing it.
+  std::u16string previous;
+  do {
+    previous = reading;
+    NormalizeRomanization(reading);
+  } while (reading != previous);
   return reading;
+}
+
+void RomanizeHangulSyllables(std::u16string& text) {
+  if (std::none_of(text.begin(), text.end(), IsHangulSyllable)) return;
+  std::u16string romanized;
+  romanized.reserve(text.size() * 4);
+  for (const char16_t c : text) {
+    if (IsHangulSyllable(c)) {
+      romanized.append(u" ").append(RomanizeSyllable(c)).append(u" ");
+    } else {
+      romanized.push_back(c);
+    }
+  }
+  text = std::move(romanized);
 }
 
 }  // namespace zolvane

@@ -8,16 +8,9 @@ namespace {
 // Positions within a line are 16-bit: the first colon must stand before position 32767.
 constexpr std::size_t kMaxColonPosition = 32766;
 
-// Both line ends and the colon lie below every letter and Hanja, so that most characters take a
-// single comparison.
-constexpr bool IsLineEnd(char16_t c) { return c <= u'\r' && (c == u'\r' || c == u'\n'); }
+// Like IsLineEnd, the colon lies below every letter and Hanja.
 constexpr bool IsLineEndOrColon(char16_t c) {
   return c <= u':' && (c == u':' || c == u'\r' || c == u'\n');
-}
-
-const char16_t* FindLineEnd(const char16_t* from, const char16_t* end) {
-  while (from != end && !IsLineEnd(*from)) ++from;
-  return from;
 }
 
 const char16_t* FindLineEndOrColon(const char16_t* from, const char16_t* end) {
@@ -28,19 +21,15 @@ const char16_t* FindLineEndOrColon(const char16_t* from, const char16_t* end) {
 }  // namespace
 
 Verdict EntryScanner::Feed(std::u16string_view text) {
-  const char16_t* position = text.data();
-  const char16_t* const end = position + text.size();
+  const char16_t* const end = text.data() + text.size();
+  const char16_t* position = lineEnds_.PieceStart(text.data(), end);
   if (position == end) return Verdict::Continue;
-  if (afterCarriageReturn_) {
-    if (*position == u'\n') ++position;
-    afterCarriageReturn_ = false;
-  }
   if (lineOpen_) {
     const char16_t* const lineEnd = FindLineEnd(position, end);
     const Verdict verdict = AppendPiece({position, lineEnd});
     if (verdict != Verdict::Continue || lineEnd == end) return verdict;
     EndOpenLine();
-    position = AfterLineEnd(lineEnd, end);
+    position = lineEnds_.After(lineEnd, end);
   }
   while (position != end) {
     const char16_t* const stop = FindLineEndOrColon(position, end);
@@ -54,7 +43,7 @@ Verdict EntryScanner::Feed(std::u16string_view text) {
       const Verdict verdict = Line(position, stop, lineEnd);
       if (verdict != Verdict::Continue) return verdict;
     }
-    position = AfterLineEnd(lineEnd, end);
+    position = lineEnds_.After(lineEnd, end);
   }
   return Verdict::Continue;
 }
@@ -106,18 +95,6 @@ void EntryScanner::EndOpenLine() {
   chinese_.clear();
   korean_.clear();
   lineOpen_ = false;
-}
-
-const char16_t* EntryScanner::AfterLineEnd(const char16_t* lineEnd, const char16_t* end) {
-  const char16_t* next = lineEnd + 1;
-  if (*lineEnd == u'\r') {
-    if (next == end) {
-      afterCarriageReturn_ = true;
-    } else if (*next == u'\n') {
-      ++next;
-    }
-  }
-  return next;
 }
 
 Verdict EntryScanner::VerdictOn(Use use) {

@@ -5,16 +5,19 @@
 #include <string_view>
 
 #include "dictionary/dictionary.h"
-#include "dictionary/line_reader.h"
+#include "text/line_ends.h"
 
 namespace zolvane {
 
-// Splits the text into lines as LineReader does (CR LF, CR or LF; a CR LF split between two
-// pieces counts once) and finds each line's first colon in the same pass. A line whose first
-// colon stands at position 2 or later gives an entry of the trimmed texts on either side of it;
-// other lines are skipped. Feed stops at the first usable line that finds the table full, and
-// fails at a first colon at position 32767 or later. Holds no more of a line that spans pieces
-// than its entry needs.
+// What a piece of the text tells the loader: read on, stop (the table is full), or fail (a
+// colon too far into its line).
+enum class Verdict { Continue, Stop, Fail };
+
+// Splits the text into lines as IsLineEnd and LineEnds say and finds each line's first colon in the
+// same pass. A line whose first colon stands at position 2 or later gives an entry of the trimmed
+// texts on either side of it; other lines are skipped. Feed stops at the first usable line that
+// finds the table full, and fails at a first colon at position 32767 or later. Holds no more of a
+// line that spans pieces than its entry needs.
 class EntryScanner {
  public:
   explicit EntryScanner(Dictionary& dictionary) : dictionary_(dictionary) {}
@@ -34,14 +37,12 @@ class EntryScanner {
   // The next piece of a line that spans pieces, and the end of that line.
   Verdict AppendPiece(std::u16string_view piece);
   void EndOpenLine();
-  // Past the line end at `lineEnd`: a CR LF counts as one.
-  const char16_t* AfterLineEnd(const char16_t* lineEnd, const char16_t* end);
 
   Use UseOfColonAt(std::size_t position) const;
   static Verdict VerdictOn(Use use);
 
   Dictionary& dictionary_;
-  bool afterCarriageReturn_ = false;
+  LineEnds lineEnds_;
   bool lineOpen_ = false;
   Phase phase_ = Phase::BeforeColon;
   std::u16string chinese_;

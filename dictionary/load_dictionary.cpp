@@ -1,61 +1,41 @@
 #include "dictionary/load_dictionary.h"
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
 #include <array>
-#include <cerrno>
+#include <functional>
 #include <new>
+#include <optional>
 #include <string>
 
 #include "dictionary/entry_scanner.h"
+#include "dictionary/file_pieces.h"
 
 namespace zolvane {
 namespace {
 
 constexpr std::string_view kUtf8ByteOrderMark = "\xEF\xBB\xBF";
 
-class FileDescriptor {
+// Feeds the file's decoded pieces to the entry scanner. The first piece decides the code page:
+// UTF-8 after a byte-order mark, which is dropped, and `codePage` otherwise.
+class EntryReader {
  public:
-  explicit FileDescriptor(int fd) : fd_(fd) {}
-  FileDescriptor(const FileDescriptor&) = delete;
-  FileDescriptor& operator=(const FileDescriptor&) = delete;
-  ~FileDescriptor() {
-    if (fd_ >= 0) close(fd_);
-  }
-  int get() const { return fd_; }
+  EntryReader(Dictionary& dictionary, const CodePage& codePage)
+      : entries_(dictionary), readIn_(codePage) {}
 
- private:
-  int fd_;
-};
-
-LoadStatus OpenFailure(int error) {
-  return error == ENOENT || error == ENOTDIR ? LoadStatus::Missing : LoadStatus::Unreadable;
-}
-
-LoadStatus ReadEntries(int fd, const CodePage& codePage, Dictionary& dictionary) {
-  EntryScanner entries(dictionary);
-  StreamDecoder decoder(codePage);
-  std::array<char, 65536> buffer{};
-  std::u16string decoded;
-  bool atStart = true;
-  while (true) {
-    const ssize_t count = read(fd, buffer.data(), buffer.size());
-    if (count < 0) {
-      if (errno == EINTR) continue;
-      return LoadStatus::ReadError;
+  std::optional<LoadStatus> operator()(std::string_view piece) {
+    if (!decoder_) {
+      if (piece.starts_with(kUtf8ByteOrderMark)) {
+        piece.remove_prefix(kUtf8ByteOrderMark.size());
+        readIn_ = CodePage("UTF-8");
+      }
+      decoder_.emplace(readIn_);
     }
-    decoded.clear();
-    if (count == 0) {
-      decoder.Finish(decoded);
+    decoded_.clear();
+    if (piece.empty()) {
+      decoder_->Finish(decoded_);
     } else {
-      std::string_view bytes(buffer.data(), static_cast<std::size_t>(count));
-      if (atStart && bytes.starts_with(kUtf8ByteOrderMark)) bytes.remove_prefix(3);
-      atStart = false;
-      decoder.Feed(bytes, decoded);
+      decoder_->Feed(piece, decoded_);
     }
-    switch (entries.Feed(decoded)) {
+    switch (entries_.Feed(decoded_)) {
       case Verdict::Fail:
         return LoadStatus::ColonTooFar;
       case Verdict::Stop:
@@ -63,26 +43,29 @@ LoadStatus ReadEntries(int fd, const CodePage& codePage, Dictionary& dictionary)
       case Verdict::Continue:
         break;
     }
-    if (count == 0) {
-      entries.Finish();
-      return LoadStatus::Loaded;
-    }
+    if (piece.empty()) entries_.Finish();
+    return std::nullopt;
   }
-}
+
+  const CodePage& readIn() const { return readIn_; }
+
+ private:
+  EntryScanner entries_;
+  CodePage readIn_;
+  std::optional<StreamDecoder> decoder_;
+  std::u16string decoded_;
+};
 
 }  // namespace
 
 LoadStatus LoadDictionary(Dictionary& dictionary, const std::filesystem::path& file,
-                          const CodePage& codePage) {
-  // Non-blocking, so that a FIFO in the file's place cannot hold the program up.
-  FileDescriptor fd(open(file.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK));
-  if (fd.get() < 0) return OpenFailure(errno);
-  struct stat status {};
-  if (fstat(fd.get(), &status) != 0) return LoadStatus::Unreadable;
-  if (!S_ISREG(status.st_mode)) return LoadStatus::NotAFile;
-  if (fcntl(fd.get(), F_SETFL, 0) != 0) return LoadStatus::Unreadable;
+                          const CodePage& codePage, CodePage* readIn) {
   try {
-    return ReadEntries(fd.get(), codePage, dictionary);
+    EntryReader reader(dictionary, codePage);
+    std::array<char, 65536> buffer{};
+    const LoadStatus status = ReadFileInPieces(file, buffer, std::ref(reader));
+    if (status == LoadStatus::Loaded && readIn != nullptr) *readIn = reader.readIn();
+    return status;
   } catch (const std::bad_alloc&) {
     return LoadStatus::OutOfMemory;
   } catch (const std::length_error&) {

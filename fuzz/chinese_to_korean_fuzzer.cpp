@@ -1,4 +1,4 @@
-// StripSymbols followed by ConvertChineseToKorean.
+// One Convert request of the upper half: the tidying, StripSymbols and ConvertChineseToKorean.
 //
 // Input: dictionary lines ("chinese:reading", LF-separated), a NUL byte, then the text; see
 // fuzz_input.h for how bytes become 16-bit characters.
@@ -6,6 +6,7 @@
 
 #include "check.h"
 #include "conversion/chinese_to_korean.h"
+#include "conversion/convert_request.h"
 #include "fuzz_input.h"
 #include "reference.h"
 
@@ -13,20 +14,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   using namespace zolvane;
   const auto [dictionary, input] = fuzz::SplitEntriesAndText(data, size);
 
-  std::u16string cleaned = input;
-  StripSymbols(cleaned);
-  FUZZ_CHECK(cleaned.find_first_of(SymbolSet) == std::u16string::npos);
-  FUZZ_CHECK(cleaned == reference::StripSymbols(input));
+  const RequestSteps steps = RunConvertRequest(Direction::ChineseToKorean, input, dictionary);
+  if (!reference::CheckTidied(input, steps)) return 0;
+  FUZZ_CHECK(steps.cleaned.find_first_of(SymbolSet) == std::u16string::npos);
+  FUZZ_CHECK(steps.cleaned == reference::Clean(Direction::ChineseToKorean, steps.tidied));
 
-  const Conversion conversion = ConvertChineseToKorean(cleaned, dictionary);
-  const Units units = reference::CutUnits(cleaned);
-  const Conversion expected = reference::Convert(Direction::ChineseToKorean, units, dictionary);
-  FUZZ_CHECK(conversion.found == expected.found);
-  FUZZ_CHECK(conversion.resultText == expected.resultText);
-  if (conversion.found) {
-    reference::CheckResultLines(conversion.resultText, units);
-  } else {
-    FUZZ_CHECK(conversion.resultText.empty());
-  }
+  reference::CheckConversion(Direction::ChineseToKorean, steps, dictionary);
   return 0;
 }

@@ -18,10 +18,10 @@
 
 #include "check.h"
 #include "dictionary/entry_scanner.h"
-#include "dictionary/line_reader.h"
 #include "dictionary/load_dictionary.h"
 #include "fuzz_input.h"
 #include "reference.h"
+#include "text/line_reader.h"
 
 namespace zolvane::fuzz {
 namespace {
@@ -50,10 +50,7 @@ std::string Prefix(unsigned mode, std::uint8_t argument) {
 
 class LineCollector final : public LineConsumer {
  public:
-  Verdict Append(std::u16string_view piece) override {
-    line_.append(piece);
-    return Verdict::Continue;
-  }
+  void Append(std::u16string_view piece) override { line_.append(piece); }
   void EndLine() override { lines.push_back(std::exchange(line_, {})); }
 
   std::vector<std::u16string> lines;
@@ -79,16 +76,12 @@ void CheckPiecewiseReading(std::string_view bytes, const CodePage& codePage,
 
   LineCollector collector;
   LineReader reader(collector);
-  FeedInPieces(std::u16string_view(decoded), pieceLength, [&](std::u16string_view piece) {
-    FUZZ_CHECK(reader.Feed(piece) == Verdict::Continue);
-  });
+  FeedInPieces(std::u16string_view(decoded), pieceLength,
+               [&](std::u16string_view piece) { reader.Feed(piece); });
   reader.Finish();
   FUZZ_CHECK(collector.lines == reference::Lines(decoded));
 
-  // The loader skips a byte-order mark before it decodes.
-  std::string_view withoutMark = bytes;
-  if (withoutMark.starts_with("\xEF\xBB\xBF")) withoutMark.remove_prefix(3);
-  const std::u16string text = codePage.Decode(withoutMark);
+  const std::u16string text = reference::DecodeFile(bytes, codePage);
   Dictionary dictionary;
   EntryScanner scanner(dictionary);
   Verdict verdict = Verdict::Continue;

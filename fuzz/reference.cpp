@@ -5,6 +5,7 @@
 #include "check.h"
 #include "conversion/chinese_to_korean.h"
 #include "conversion/romanization.h"
+#include "conversion/syllable_romanization.h"
 #include "text/lower_case.h"
 #include "text/trim.h"
 
@@ -24,16 +25,20 @@ std::u16string_view TrimSpaces(std::u16string_view text) {
 
 }  // namespace
 
+std::u16string DecodeFile(std::string_view fileBytes, const CodePage& codePage) {
+  if (!fileBytes.starts_with("\xEF\xBB\xBF")) return codePage.Decode(fileBytes);
+  return CodePage("UTF-8").Decode(fileBytes.substr(3));
+}
+
 Load LoadBytes(std::string_view fileBytes, const CodePage& codePage) {
-  if (fileBytes.starts_with("\xEF\xBB\xBF")) fileBytes.remove_prefix(3);
   Load load;
-  for (const std::u16string& line : Lines(codePage.Decode(fileBytes))) {
+  for (const std::u16string& line : Lines(DecodeFile(fileBytes, codePage))) {
     const std::size_t colon = line.find(u':');
     if (colon == std::u16string::npos || colon == 0) continue;
     if (colon + 1 > kLastColonPosition) return {LoadStatus::ColonTooFar, {}};
     if (load.entries.size() == MAX_ENTRIES) break;
-    const std::u16string_view text(line);
-    load.entries.emplace_back(Trim(text.substr(0, colon)), Trim(text.substr(colon + 1)));
+    const std::u16string_view entryLine(line);
+    load.entries.emplace_back(Trim(entryLine.substr(0, colon)), Trim(entryLine.substr(colon + 1)));
   }
   return load;
 }
@@ -162,13 +167,43 @@ Conversion Convert(Direction direction, const Units& units, const Dictionary& di
 
 std::u16string Tidy(std::u16string_view input) { return LowerCase(Trim(input)); }
 
+std::u16string ReadHangulSyllables(std::u16string_view text) {
+  std::u16string read;
+  for (const char16_t c : text) {
+    read +=
+        c >= u'\uAC00' && c <= u'\uD7A3' ? u" " + RomanizeSyllable(c) + u" " : std::u16string(1, c);
+  }
+  return std::u16string(Trim(read));
+}
+
 std::u16string Clean(Direction direction, std::u16string tidied) {
-  return direction == Direction::ChineseToKorean ? StripSymbols(std::move(tidied))
-                                                 : NormalizeRomanization(std::move(tidied));
+  return direction == Direction::ChineseToKorean
+             ? StripSymbols(std::move(tidied))
+             : NormalizeRomanization(ReadHangulSyllables(tidied));
 }
 
 Units UnitsOf(Direction direction, std::u16string_view cleaned) {
   return direction == Direction::ChineseToKorean ? CutUnits(cleaned) : SplitSyllables(cleaned);
+}
+
+bool CheckTidied(std::u16string_view input, const RequestSteps& steps) {
+  FUZZ_CHECK(steps.tidied == Tidy(input));
+  if (!steps.tidied.empty()) return true;
+  FUZZ_CHECK(steps.cleaned.empty());
+  FUZZ_CHECK(!steps.conversion.found && steps.conversion.resultText.empty());
+  return false;
+}
+
+void CheckConversion(Direction direction, const RequestSteps& steps, const Dictionary& dictionary) {
+  const Units units = UnitsOf(direction, steps.cleaned);
+  const Conversion expected = Convert(direction, units, dictionary);
+  FUZZ_CHECK(steps.conversion.found == expected.found);
+  FUZZ_CHECK(steps.conversion.resultText == expected.resultText);
+  if (steps.conversion.found) {
+    CheckResultLines(steps.conversion.resultText, units);
+  } else {
+    FUZZ_CHECK(steps.conversion.resultText.empty());
+  }
 }
 
 void CheckNormalized(std::u16string_view input, std::u16string_view normalized) {

@@ -23,6 +23,10 @@ struct Load {
   Entries entries;
 };
 
+// A dictionary file's text: UTF-8 after a byte-order mark, which is dropped, and in `codePage`
+// otherwise.
+std::u16string DecodeFile(std::string_view fileBytes, const CodePage& codePage);
+
 // The whole file decoded at once, cut into lines, and every line judged on its own.
 Load LoadBytes(std::string_view fileBytes, const CodePage& codePage);
 
@@ -37,11 +41,22 @@ Units CutUnits(std::u16string_view cleaned);
 Units SplitSyllables(std::u16string_view normalized);
 Conversion Convert(Direction direction, const Units& units, const Dictionary& dictionary);
 
+// Each Hangul syllable becomes its reading between two spaces; the result is trimmed.
+std::u16string ReadHangulSyllables(std::u16string_view text);
+
 // What a Convert command does to its input: trim and lower-case it, then, unless that left it
 // empty, clean it for the half's lookup.
 std::u16string Tidy(std::u16string_view input);
 std::u16string Clean(Direction direction, std::u16string tidied);
 Units UnitsOf(Direction direction, std::u16string_view cleaned);
+
+// Aborts unless the request's tidied text is that of the input; returns whether the request went
+// on past it, and aborts unless a request that ended there found nothing.
+bool CheckTidied(std::u16string_view input, const RequestSteps& steps);
+
+// Aborts unless the request's conversion of its cleaned text is that of the model, with the
+// result lines that CheckResultLines expects.
+void CheckConversion(Direction direction, const RequestSteps& steps, const Dictionary& dictionary);
 
 // Aborts unless the text holds only "a" to "z" and single spaces, is non-empty when the input
 // was, and is one space when the input held no such letter.

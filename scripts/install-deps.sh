@@ -8,10 +8,13 @@ packages=(
   libicu-dev libgtest-dev libgmock-dev libbenchmark-dev
   qt6-base-dev qt6-base-dev-tools libgl-dev
   fonts-liberation fonts-noto-cjk
-  unicode-data libhangul-data libhangul-dev libbz2-dev
-  librsvg2-bin
+  unicode-data libhangul-data libhangul-dev libbz2-dev zlib1g-dev manpages-zh manpages-ja
+  librsvg2-bin desktop-file-utils appstream man-db
+  lintian dpkg-dev file xclip dbus-daemon
   locales xvfb openbox x11-apps imagemagick xdotool xdg-utils
+  dbus dbus-x11 at-spi2-core python3-pyatspi python3-dbus
   jq bsdextrautils
+  g++-mingw-w64-x86-64-posix googletest wine wine64
 )
 
 missing=()
@@ -23,8 +26,8 @@ done
 if ((${#missing[@]})); then
   sudo=()
   ((EUID == 0)) || sudo=(sudo)
-  "${sudo[@]}" apt-get update -qq
-  DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y -qq --no-install-recommends \
+  "${sudo[@]}" apt-get -o DPkg::Lock::Timeout=600 update -qq
+  DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get -o DPkg::Lock::Timeout=600 install -y -qq --no-install-recommends \
     "${missing[@]}"
 fi
 

@@ -1,6 +1,7 @@
 // The code page in which the program reads and writes its text files.
 #pragma once
 
+#include <filesystem>
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -26,11 +27,20 @@ class CodePage {
 
   const std::string& name() const { return name_; }
 
+  // A file's name as text: on POSIX systems its bytes decoded in this code page, on Windows its
+  // own UTF-16 name.
+  std::u16string FileNameText(const std::filesystem::path& file) const;
+
   // Decodes a whole text; bytes that are invalid in the code page become U+FFFD.
   std::u16string Decode(std::string_view bytes) const;
 
   // Encodes a whole text; throws EncodingError for a character the code page cannot represent.
   std::string Encode(std::u16string_view text) const;
+
+  // Encodes the whole of a text file that the program writes. On Windows a UTF-8 file starts
+  // with a byte-order mark, so that programs that expect the ANSI code page read it right; no
+  // text file carries one on POSIX systems.
+  std::string EncodeTextFile(std::u16string_view text) const;
 
  private:
   std::string name_;

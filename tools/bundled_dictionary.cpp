@@ -1,7 +1,6 @@
 #include "tools/bundled_dictionary.h"
 
 #include <algorithm>
-#include <limits>
 #include <map>
 #include <set>
 #include <string>
@@ -15,7 +14,7 @@ namespace {
 
 bool IsCompatibilityIdeograph(char32_t c) { return c >= U'\uF900' && c <= U'\uFAFF'; }
 
-// Adds the reading, or improves the class and place of the same reading already there.
+// Adds the reading, or improves the class, place and uses of the same reading already there.
 void MergeReading(std::vector<RankedReading>& readings, const RankedReading& reading) {
   const auto same = std::find_if(readings.begin(), readings.end(), [&](const RankedReading& r) {
     return r.reading == reading.reading;
@@ -26,105 +25,185 @@ void MergeReading(std::vector<RankedReading>& readings, const RankedReading& rea
   }
   same->sourceClass = std::min(same->sourceClass, reading.sourceClass);
   if (reading.place && (!same->place || *reading.place < *same->place)) same->place = reading.place;
+  same->wordUses = std::max(same->wordUses, reading.wordUses);
 }
 
-CharacterReadings OwnReadings(char32_t character, const std::vector<HangulReading>& hangul,
-                              const UsageOrder& usage) {
-  CharacterReadings result{character, {}};
-  for (const HangulReading& reading : hangul) {
-    std::u16string romanized = RomanizeSyllable(reading.syllable);
-    std::optional<UsagePlace> place = usage.PlaceOf(character, romanized);
-    MergeReading(result.readings, {std::move(romanized), reading.sourceClass, place});
+// kHangul's readings in Unihan's order, then those that only libhangul's list gives, by their
+// place in it.
+std::map<char32_t, CharacterReadings> OwnReadings(const DictionaryInput& input,
+                                                  const UsageOrder& usage) {
+  std::map<char32_t, CharacterReadings> own;
+  const auto add = [&](char32_t character, char16_t syllable, SourceClass sourceClass) {
+    CharacterReadings& readings = own.try_emplace(character, character).first->second;
+    std::u16string romanized = RomanizeSyllable(syllable);
+    const std::optional<UsagePlace> place = usage.PlaceOf(character, romanized);
+    const long long uses = usage.WordUsesOf(character, romanized);
+    MergeReading(readings.readings, {std::move(romanized), sourceClass, place, uses});
+  };
+  for (const auto& [character, hangul] : input.readings) {
+    for (const HangulReading& reading : hangul)
+      add(character, reading.syllable, reading.sourceClass);
   }
-  return result;
-}
-
-// A simplified form reads like its traditional forms; libhangul may list the form itself.
-CharacterReadings BorrowedReadings(char32_t simplified,
-                                   const std::vector<const CharacterReadings*>& traditional,
-                                   const UsageOrder& usage) {
-  CharacterReadings result{simplified, {}};
-  for (const CharacterReadings* source : traditional) {
-    for (const RankedReading& reading : source->readings) {
-      MergeReading(result.readings, reading);
-      MergeReading(result.readings, {reading.reading, reading.sourceClass,
-                                     usage.PlaceOf(simplified, reading.reading)});
+  std::map<char32_t, std::vector<UsagePlace>> listed;
+  for (const auto& [syllable, characters] : input.hanjaList.characters) {
+    for (std::size_t position = 0; position < characters.size(); ++position) {
+      listed[characters[position]].push_back({position, syllable});
     }
   }
-  return result;
-}
-
-// Sorts the most used form first: the most frequent in Chinese text, then the earliest in
-// libhangul's lists, then the best source class, then the lowest code point.
-auto UseKey(const CharacterReadings& character, const ChineseFrequencies& frequencies) {
-  const auto frequency = frequencies.find(character.character);
-  std::size_t earliest = std::numeric_limits<std::size_t>::max();
-  SourceClass best = SourceClass::Other;
-  for (const RankedReading& reading : character.readings) {
-    if (reading.place) earliest = std::min(earliest, reading.place->position);
-    best = std::min(best, reading.sourceClass);
+  for (auto& [character, places] : listed) {
+    std::sort(places.begin(), places.end());
+    for (const UsagePlace& place : places) add(character, place.syllable, SourceClass::Unlisted);
   }
-  return std::tuple(frequency == frequencies.end() ? 0 : -frequency->second, earliest, best,
-                    character.character);
+  return own;
 }
 
-std::vector<CharacterReadings> SimplifiedForms(const DictionaryInput& input,
-                                               const std::map<char32_t, CharacterReadings>& own,
-                                               const UsageOrder& usage) {
-  std::map<char32_t, std::vector<const CharacterReadings*>> traditionalOf;
-  for (const Simplification& pair : input.simplifications) {
-    const auto traditional = own.find(pair.traditional);
-    if (traditional == own.end() || IsCompatibilityIdeograph(pair.traditional)) continue;
-    if (input.readings.contains(pair.simplified) || IsCompatibilityIdeograph(pair.simplified)) {
-      continue;
+using StandsFor = std::map<char32_t, std::vector<char32_t>>;
+
+// The characters each form stands for: the traditional forms of a simplified form, and its
+// semantic and shape variants; compatibility ideographs neither stand nor are stood for.
+StandsFor CharactersStoodFor(const DictionaryInput& input) {
+  StandsFor standsFor;
+  const auto add = [&](char32_t form, char32_t character) {
+    if (!IsCompatibilityIdeograph(form) && !IsCompatibilityIdeograph(character)) {
+      standsFor[form].push_back(character);
     }
-    traditionalOf[pair.simplified].push_back(&traditional->second);
-  }
-  std::vector<CharacterReadings> forms;
-  for (const auto& [simplified, traditional] : traditionalOf) {
-    forms.push_back(BorrowedReadings(simplified, traditional, usage));
-  }
-  std::sort(forms.begin(), forms.end(),
-            [&](const CharacterReadings& a, const CharacterReadings& b) {
-              return UseKey(a, input.frequencies) < UseKey(b, input.frequencies);
-            });
-  return forms;
+  };
+  for (const Simplification& pair : input.simplifications) add(pair.simplified, pair.traditional);
+  for (const VariantPair& pair : input.variants) add(pair.character, pair.variant);
+  return standsFor;
 }
 
-std::size_t LineCount(const std::vector<CharacterReadings>& characters) {
+// The forms without readings of their own, each with the readings of the characters it stands
+// for.
+std::map<char32_t, CharacterReadings> BorrowedReadings(
+    const StandsFor& standsFor, const std::map<char32_t, CharacterReadings>& own) {
+  std::map<char32_t, CharacterReadings> borrowed;
+  for (const auto& [form, characters] : standsFor) {
+    if (own.contains(form)) continue;
+    for (const char32_t character : characters) {
+      const auto readings = own.find(character);
+      if (readings == own.end()) continue;
+      CharacterReadings& target = borrowed.try_emplace(form, form).first->second;
+      for (const RankedReading& reading : readings->second.readings) {
+        MergeReading(target.readings, reading);
+      }
+    }
+  }
+  return borrowed;
+}
+
+// A form that libhangul's words never use (体, 画: they write 體, 畫) orders its readings by the
+// words of the characters it stands for.
+void OrderUnusedFormsLikeTheirCharacters(const StandsFor& standsFor,
+                                         std::map<char32_t, CharacterReadings>& own) {
+  const auto unused = [](const CharacterReadings& character) {
+    return std::all_of(character.readings.begin(), character.readings.end(),
+                       [](const RankedReading& reading) { return reading.wordUses == 0; });
+  };
+  std::map<char32_t, std::vector<long long>> uses;
+  for (const auto& [form, characters] : standsFor) {
+    const auto readings = own.find(form);
+    if (readings == own.end() || !unused(readings->second)) continue;
+    std::vector<long long>& formUses = uses[form];
+    for (const RankedReading& reading : readings->second.readings) {
+      long long most = 0;
+      for (const char32_t character : characters) {
+        const auto stoodFor = own.find(character);
+        if (stoodFor == own.end()) continue;
+        for (const RankedReading& other : stoodFor->second.readings) {
+          if (other.reading == reading.reading) most = std::max(most, other.wordUses);
+        }
+      }
+      formUses.push_back(most);
+    }
+  }
+  for (const auto& [form, formUses] : uses) {
+    std::vector<RankedReading>& readings = own.at(form).readings;
+    for (std::size_t i = 0; i < readings.size(); ++i) readings[i].wordUses = formUses[i];
+  }
+}
+
+std::size_t LineCount(const CharacterReadings& character) { return character.readings.size(); }
+
+struct Selection {
+  std::vector<const CharacterReadings*> chosen;
+  std::vector<char32_t> leftOut;
+};
+
+// The required characters, then the others by usefulness while they fit.
+Selection Select(const std::vector<const CharacterReadings*>& candidates,
+                 const DictionaryInput& input, const UsageOrder& usage, std::size_t limit) {
+  std::vector<Commonness> lists = input.commonness;
+  Commonness& wordList = lists.emplace_back();
+  for (const auto& [character, uses] : usage.WordUsesByCharacter()) wordList[character] = -uses;
+  const std::map<char32_t, long long> usefulness = Usefulness(lists);
+  const auto usefulnessOf = [&](char32_t character) {
+    const auto it = usefulness.find(character);
+    return it == usefulness.end() ? 0 : it->second;
+  };
+
+  Selection selection;
+  std::vector<const CharacterReadings*> others;
   std::size_t lines = 0;
-  for (const CharacterReadings& character : characters) lines += character.readings.size();
-  return lines;
+  for (const CharacterReadings* candidate : candidates) {
+    if (input.required.Contains(candidate->character)) {
+      selection.chosen.push_back(candidate);
+      lines += LineCount(*candidate);
+    } else {
+      others.push_back(candidate);
+    }
+  }
+  if (lines > limit) {
+    throw DictionaryDoesNotFit("the required characters need " + std::to_string(lines) +
+                               " lines, more than the " + std::to_string(limit) + " allowed");
+  }
+  std::sort(others.begin(), others.end(), [&](const auto* a, const auto* b) {
+    return std::tuple(-usefulnessOf(a->character), a->character) <
+           std::tuple(-usefulnessOf(b->character), b->character);
+  });
+  auto next = others.begin();
+  for (; next != others.end() && lines + LineCount(**next) <= limit; ++next) {
+    selection.chosen.push_back(*next);
+    lines += LineCount(**next);
+  }
+  for (; next != others.end(); ++next) selection.leftOut.push_back((*next)->character);
+  return selection;
 }
 
 }  // namespace
 
 BundledDictionary BuildBundledDictionary(const DictionaryInput& input, int entryLimit) {
   const UsageOrder usage(input.hanjaList);
-  std::map<char32_t, CharacterReadings> own;
-  std::vector<CharacterReadings> unified;
-  std::vector<CharacterReadings> compatibility;
-  for (const auto& [character, hangul] : input.readings) {
-    const CharacterReadings& readings =
-        own.emplace(character, OwnReadings(character, hangul, usage)).first->second;
-    (IsCompatibilityIdeograph(character) ? compatibility : unified).push_back(readings);
+  const StandsFor standsFor = CharactersStoodFor(input);
+  const std::map<char32_t, CharacterReadings> own = [&] {
+    std::map<char32_t, CharacterReadings> readings = OwnReadings(input, usage);
+    OrderUnusedFormsLikeTheirCharacters(standsFor, readings);
+    return readings;
+  }();
+  const std::map<char32_t, CharacterReadings> borrowed = BorrowedReadings(standsFor, own);
+  std::vector<const CharacterReadings*> candidates;
+  for (const auto* readings : {&own, &borrowed}) {
+    for (const auto& [character, reading] : *readings) candidates.push_back(&reading);
   }
+  Selection selection = Select(candidates, input, usage, static_cast<std::size_t>(entryLimit));
 
-  const std::size_t limit = static_cast<std::size_t>(entryLimit);
-  const std::size_t required = LineCount(unified) + LineCount(compatibility);
-  if (required > limit) {
-    throw DictionaryDoesNotFit("the unified and compatibility characters need " +
-                               std::to_string(required) + " lines, more than the " +
-                               std::to_string(limit) + " allowed");
+  std::vector<CharacterReadings> education, koreanStandard, otherOwn, borrowedForms, compatibility;
+  for (const CharacterReadings* character : selection.chosen) {
+    const char32_t c = character->character;
+    if (IsCompatibilityIdeograph(c)) {
+      compatibility.push_back(*character);
+    } else if (borrowed.contains(c)) {
+      borrowedForms.push_back(*character);
+    } else if (input.required.educationHanja.contains(c)) {
+      education.push_back(*character);
+    } else if (input.required.koreanStandard.contains(c)) {
+      koreanStandard.push_back(*character);
+    } else {
+      otherOwn.push_back(*character);
+    }
   }
-  std::size_t room = limit - required;
-  std::vector<CharacterReadings> simplified;
-  for (CharacterReadings& form : SimplifiedForms(input, own, usage)) {
-    if (form.readings.size() > room) break;
-    room -= form.readings.size();
-    simplified.push_back(std::move(form));
-  }
-  return {OrderEntries(unified), OrderEntries(simplified), OrderEntries(compatibility)};
+  return {OrderEntries(education),     OrderEntries(koreanStandard), OrderEntries(otherOwn),
+          OrderEntries(borrowedForms), OrderEntries(compatibility),  std::move(selection.leftOut)};
 }
 
 PartCounts CountPart(const std::vector<Entry>& entries) {

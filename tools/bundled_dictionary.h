@@ -5,6 +5,8 @@
 #include <vector>
 
 #include "dictionary/dictionary.h"
+#include "tools/character_sets.h"
+#include "tools/commonness.h"
 #include "tools/entry_order.h"
 #include "tools/hanja_list.h"
 #include "tools/unihan.h"
@@ -15,31 +17,36 @@ namespace zolvane {
 inline constexpr int USER_ENTRY_RESERVE = 500;
 inline constexpr int BUNDLED_ENTRY_LIMIT = MAX_ENTRIES - USER_ENTRY_RESERVE;
 
-// The three parts of the file, in file order.
+// The parts of the file, in file order: a reading lists the characters of an earlier part first.
 struct BundledDictionary {
-  std::vector<Entry> unified;        // characters with Korean readings of their own
-  std::vector<Entry> simplified;     // simplified forms, with their traditional forms' readings
-  std::vector<Entry> compatibility;  // compatibility ideographs U+F900 to U+FAFF
+  std::vector<Entry> educationHanja;  // the Korean education Hanja
+  std::vector<Entry> koreanStandard;  // the other characters of KS X 1001
+  std::vector<Entry> otherOwn;        // the other characters with readings of their own
+  std::vector<Entry> borrowed;        // forms with the readings of the characters they stand for
+  std::vector<Entry> compatibility;   // compatibility ideographs U+F900 to U+FAFF
+  std::vector<char32_t> leftOut;      // the characters that did not fit, most useful first
 };
 
 struct DictionaryInput {
   HangulReadings readings;
+  HanjaList hanjaList;
   std::vector<Simplification> simplifications;
-  HanjaBySyllable hanjaList;
-  ChineseFrequencies frequencies;
+  std::vector<VariantPair> variants;
+  RequiredSets required;
+  std::vector<Commonness> commonness;  // Unihan's lists; the word list's is added to them
 };
 
-// Raised when the unified characters and the compatibility ideographs alone exceed the limit.
+// Raised when the characters of the required sets alone exceed the limit.
 class DictionaryDoesNotFit : public std::runtime_error {
  public:
   using std::runtime_error::runtime_error;
 };
 
-// Every character with readings of its own, each romanized reading once with its best source
-// class; then the simplified forms that have no reading of their own, most used first, as many
-// whole characters as fit into `entryLimit` lines. Most used means the most frequent in Chinese
-// text; forms without a frequency follow, by the earliest place of the form or of a traditional
-// form in libhangul's lists, then by source class, then by code point.
+// A character's readings are those of kHangul and of libhangul's single characters, each
+// romanized reading once with its best source class. A form with neither (a simplified form, a
+// semantic or shape variant) takes the readings of the characters it stands for. Every character
+// of the required sets is taken, then the others by usefulness, the most useful first, as many
+// whole characters as fit into `entryLimit` lines; ties go to the lower code point.
 BundledDictionary BuildBundledDictionary(const DictionaryInput& input,
                                          int entryLimit = BUNDLED_ENTRY_LIMIT);
 

@@ -7,7 +7,8 @@
 
 namespace zolvane {
 
-// Parses Unihan_Readings.txt.bz2 and Unihan_Variants.txt.bz2 from `unihanDirectory` and the
+// Parses Unihan_Readings, Unihan_Variants, Unihan_OtherMappings and Unihan_DictionaryLikeData
+// (.txt.bz2) from `unihanDirectory` and the
 // libhangul list `hanjaList`. Throws std::runtime_error (or a subclass) when a file cannot be
 // read or parsed.
 DictionaryInput ReadDictionaryInput(const std::filesystem::path& unihanDirectory,

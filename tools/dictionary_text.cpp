@@ -6,21 +6,21 @@
 
 namespace zolvane {
 
+std::u16string Utf16(char32_t character) {
+  if (U_IS_BMP(character)) return std::u16string(1, static_cast<char16_t>(character));
+  return {static_cast<char16_t>(U16_LEAD(character)), static_cast<char16_t>(U16_TRAIL(character))};
+}
+
 std::string DictionaryFileBytes(const BundledDictionary& dictionary) {
   std::u16string text;
-  for (const auto* part :
-       {&dictionary.unified, &dictionary.simplified, &dictionary.compatibility}) {
+  for (const auto* part : {&dictionary.educationHanja, &dictionary.koreanStandard,
+                           &dictionary.otherOwn, &dictionary.borrowed, &dictionary.compatibility}) {
     for (const Entry& entry : *part) {
-      if (U_IS_BMP(entry.character)) {
-        text.push_back(static_cast<char16_t>(entry.character));
-      } else {
-        text.push_back(static_cast<char16_t>(U16_LEAD(entry.character)));
-        text.push_back(static_cast<char16_t>(U16_TRAIL(entry.character)));
-      }
-      text.append(u":").append(entry.reading).append(u"\r\n");
+      text.append(Utf16(entry.character)).append(u":").append(entry.reading).append(u"\r\n");
     }
   }
-  return CodePage("UTF-8").Encode(text);
+  // The byte-order mark makes the file read as UTF-8 under every locale and ANSI code page.
+  return "\xEF\xBB\xBF" + CodePage("UTF-8").Encode(text);
 }
 
 }  // namespace zolvane

@@ -9,14 +9,15 @@ namespace {
 
 struct Line {
   std::size_t character;  // index into the characters
-  std::size_t reading;    // index into that character's readings, sorted by class
+  std::size_t reading;    // index into that character's readings, sorted by use
 };
 
-std::vector<CharacterReadings> SortedByClass(std::vector<CharacterReadings> characters) {
+std::vector<CharacterReadings> SortedByUse(std::vector<CharacterReadings> characters) {
   for (CharacterReadings& character : characters) {
     std::stable_sort(character.readings.begin(), character.readings.end(),
                      [](const RankedReading& a, const RankedReading& b) {
-                       return a.sourceClass < b.sourceClass;
+                       return std::tuple(-a.wordUses, a.sourceClass) <
+                              std::tuple(-b.wordUses, b.sourceClass);
                      });
   }
   return characters;
@@ -97,7 +98,7 @@ class Merger {
 }  // namespace
 
 std::vector<Entry> OrderEntries(const std::vector<CharacterReadings>& characters) {
-  const std::vector<CharacterReadings> sorted = SortedByClass(characters);
+  const std::vector<CharacterReadings> sorted = SortedByUse(characters);
   return Merger(sorted).Merge();
 }
 

@@ -3,7 +3,6 @@
 #include <unicode/utf16.h>
 
 #include <algorithm>
-#include <optional>
 #include <string>
 
 #include "text/code_page.h"
@@ -11,35 +10,55 @@
 namespace zolvane {
 namespace {
 
-std::optional<char32_t> SingleCodePoint(std::u16string_view text) {
-  if (text.size() == 1 && !U16_IS_SURROGATE(text[0])) return text[0];
-  if (text.size() == 2 && U16_IS_LEAD(text[0]) && U16_IS_TRAIL(text[1])) {
-    return static_cast<char32_t>(U16_GET_SUPPLEMENTARY(text[0], text[1]));
+// The code points of `text`, or nothing when it holds an unpaired surrogate.
+std::u32string CodePoints(std::u16string_view text) {
+  std::u32string points;
+  for (std::size_t at = 0; at < text.size(); ++at) {
+    const char16_t unit = text[at];
+    if (!U16_IS_SURROGATE(unit)) {
+      points.push_back(unit);
+    } else if (U16_IS_LEAD(unit) && at + 1 < text.size() && U16_IS_TRAIL(text[at + 1])) {
+      points.push_back(static_cast<char32_t>(U16_GET_SUPPLEMENTARY(unit, text[++at])));
+    } else {
+      return {};
+    }
   }
-  return std::nullopt;
+  return points;
 }
 
 bool IsHangulSyllable(char16_t c) { return c >= u'\uAC00' && c <= u'\uD7A3'; }
 
+bool AllHangulSyllables(std::u16string_view text) {
+  return !text.empty() && std::all_of(text.begin(), text.end(), IsHangulSyllable);
+}
+
 }  // namespace
 
-HanjaBySyllable ParseHanjaList(std::string_view hanjaText) {
+HanjaList ParseHanjaList(std::string_view hanjaText) {
   const std::u16string text = CodePage("UTF-8").Decode(hanjaText);
-  HanjaBySyllable lists;
+  HanjaList list;
   std::u16string_view rest = text;
   while (!rest.empty()) {
     const std::size_t end = std::min(rest.find(u'\n'), rest.size());
     const std::u16string_view line = rest.substr(0, end);
     rest.remove_prefix(std::min(end + 1, rest.size()));
-    if (line.size() < 3 || line[1] != u':' || !IsHangulSyllable(line[0])) continue;
-    const std::u16string_view afterKey = line.substr(2);
-    const std::optional<char32_t> character =
-        SingleCodePoint(afterKey.substr(0, afterKey.find(u':')));
-    if (!character) continue;
-    std::vector<char32_t>& list = lists[line[0]];
-    if (std::find(list.begin(), list.end(), *character) == list.end()) list.push_back(*character);
+    const std::size_t colon = line.find(u':');
+    if (colon == std::u16string_view::npos) continue;
+    const std::u16string_view reading = line.substr(0, colon);
+    if (!AllHangulSyllables(reading)) continue;
+    const std::u16string_view afterReading = line.substr(colon + 1);
+    const std::u32string word = CodePoints(afterReading.substr(0, afterReading.find(u':')));
+    if (word.size() != reading.size()) continue;
+    if (word.size() == 1) {
+      std::vector<char32_t>& characters = list.characters[reading.front()];
+      if (std::find(characters.begin(), characters.end(), word.front()) == characters.end()) {
+        characters.push_back(word.front());
+      }
+      continue;
+    }
+    for (std::size_t at = 0; at < word.size(); ++at) ++list.wordUses[{word[at], reading[at]}];
   }
-  return lists;
+  return list;
 }
 
 }  // namespace zolvane

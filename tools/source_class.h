@@ -12,6 +12,7 @@ enum class SourceClass {
   PersonalNames,  // "N": in the list of characters allowed in personal names
   ExtendedSet,    // "1": in the extended character set KS X 1002
   Other,          // "X"
+  Unlisted,       // no reading of kHangul: one that only libhangul's list gives
 };
 
 // The best class among the flags of one reading, such as "0E" or "1N". Throws

@@ -1,5 +1,5 @@
 // The Unihan records the dictionary is built from: Korean readings, frequencies in Chinese text
-// and simplified/traditional variants.
+// and variant forms.
 #pragma once
 
 #include <map>
@@ -28,6 +28,13 @@ struct Simplification {
   auto operator<=>(const Simplification&) const = default;
 };
 
+// Two forms of one character that Unihan calls semantic or shape (Z) variants of each other.
+struct VariantPair {
+  char32_t character;
+  char32_t variant;
+  auto operator<=>(const VariantPair&) const = default;
+};
+
 // The kHangul records of Unihan_Readings.txt. Throws std::invalid_argument for a record that
 // does not have the documented shape.
 HangulReadings ParseHangulReadings(std::string_view unihanReadings);
@@ -40,5 +47,9 @@ ChineseFrequencies ParseChineseFrequencies(std::string_view unihanReadings);
 // simplified form) of Unihan_Variants.txt state, sorted, each once, without a character paired
 // with itself.
 std::vector<Simplification> ParseSimplifications(std::string_view unihanVariants);
+
+// The pairs that kSemanticVariant and kZVariant of Unihan_Variants.txt state, each in both
+// directions, sorted, each once, without a character paired with itself.
+std::vector<VariantPair> ParseVariantPairs(std::string_view unihanVariants);
 
 }  // namespace zolvane

@@ -10,11 +10,6 @@
 namespace zolvane {
 namespace {
 
-constexpr std::u16string_view kProgramTitle = u"Zolvane";
-constexpr std::u16string_view kErrorTitle = u"Error";
-constexpr std::u16string_view kSaveQuestion =
-    u"Do you want to save the converted text to the disk file \"ZOLVANE.TXT\"?";
-
 std::u16string Widen(std::string_view ascii) { return {ascii.begin(), ascii.end()}; }
 
 std::u16string PathInDirectory(std::u16string_view directory, std::u16string_view name) {
@@ -23,14 +18,36 @@ std::u16string PathInDirectory(std::u16string_view directory, std::u16string_vie
   return path.append(name);
 }
 
+// Shows each step of a request in the half's input box, as the user is to see it.
+class InputBoxView final : public RequestView {
+ public:
+  InputBoxView(Services& services, TextBox box) : services_(services), box_(box) {}
+
+  std::u16string ShowTidied(std::u16string_view tidied) override {
+    services_.WriteText(box_, tidied);
+    services_.SetPointer(Pointer::Busy);
+    // What gets cleaned is what the box holds once the tidied text is in it, not that text.
+    return services_.ReadText(box_);
+  }
+
+  void ShowCleaned(std::u16string_view cleaned) override { services_.WriteText(box_, cleaned); }
+
+ private:
+  Services& services_;
+  TextBox box_;
+};
+
 }  // namespace
 
-Handlers::Handlers(Services& services, CodePage codePage)
-    : services_(services), codePage_(std::move(codePage)) {}
+Handlers::Handlers(Services& services, CodePage codePage, std::filesystem::path dictionaryFile)
+    : services_(services),
+      codePage_(std::move(codePage)),
+      dictionaryFile_(std::move(dictionaryFile)) {}
 
 bool Handlers::frmZolvane_Load() noexcept {
   try {
-    if (LoadDictionary(dictionary_, DICTIONARY_FILE_NAME, codePage_) == LoadStatus::Loaded) {
+    // ZOLVANE.TXT is saved in the code page that the dictionary was read in.
+    if (LoadDictionary(dictionary_, dictionaryFile_, codePage_, &codePage_) == LoadStatus::Loaded) {
       return true;
     }
   } catch (...) {
@@ -73,28 +90,26 @@ void Handlers::cmdK2C_Click() noexcept {
 
 void Handlers::ConvertHalf(const Half& half) {
   try {
-    const std::u16string tidied = TidyInput(services_.ReadText(half.input));
-    services_.WriteText(half.input, tidied);
-    if (tidied.empty()) {
+    InputBoxView view(services_, half.input);
+    const RequestSteps steps =
+        RunConvertRequest(half.direction, services_.ReadText(half.input), dictionary_, view);
+    if (steps.tidied.empty()) {
+      // An input of spaces alone leaves the box empty.
+      services_.WriteText(half.input, steps.tidied);
       services_.GiveFocus(half.input);
       return;
     }
-    services_.SetPointer(Pointer::Busy);
-    std::u16string cleaned = services_.ReadText(half.input);
-    CleanInput(half.direction, cleaned);
-    services_.WriteText(half.input, cleaned);
-    const Conversion conversion = Convert(half.direction, cleaned, dictionary_);
     services_.SetPointer(Pointer::Default);
-    if (conversion.found) {
+    if (steps.conversion.found) {
       services_.GiveFocus(half.output);
       // Past the end rather than its length + 1: reading the whole output for its length would
       // make every conversion slower than the last in a long session.
       services_.SetCaret(half.output, END_OF_TEXT);
-      services_.TypeText(half.output, conversion.resultText);
+      services_.TypeText(half.output, steps.conversion.resultText);
     } else {
-      services_.ShowMessage(NotFoundMessage(half.direction), MessageButtons::Ok, kProgramTitle);
+      services_.ShowMessage(NotFoundMessage(half.direction), MessageButtons::Ok, PROGRAM_TITLE);
       services_.GiveFocus(half.input);
-      services_.SetCaret(half.input, cleaned.size() + 1);
+      services_.SetCaret(half.input, steps.cleaned.size() + 1);
     }
   } catch (...) {
     services_.SetPointer(Pointer::Default);
@@ -140,9 +155,9 @@ bool Handlers::Quit() {
     const std::u16string korean = services_.ReadText(TextBox::txtKOutput);
     const std::u16string chinese = services_.ReadText(TextBox::txtCOutput);
     const std::u16string record = std::u16string(Trim(korean)).append(Trim(chinese));
-    if (!record.empty() && services_.ShowMessage(kSaveQuestion, MessageButtons::YesNo,
-                                                 kProgramTitle) == MessageAnswer::Yes) {
-      services_.WriteFileAtomically(SAVE_FILE_NAME, codePage_.Encode(record + u"\r\n"));
+    if (!record.empty() && services_.ShowMessage(SAVE_QUESTION, MessageButtons::YesNo,
+                                                 PROGRAM_TITLE) == MessageAnswer::Yes) {
+      services_.WriteFileAtomically(SAVE_FILE_NAME, codePage_.EncodeTextFile(record + u"\r\n"));
     }
   } catch (...) {
     // The text stays in the window, and an old ZOLVANE.TXT stays as it was.
@@ -155,7 +170,7 @@ bool Handlers::Quit() {
 }
 
 void Handlers::ShowError(std::u16string_view text) {
-  services_.ShowMessage(text, MessageButtons::Ok, kErrorTitle);
+  services_.ShowMessage(text, MessageButtons::Ok, ERROR_TITLE);
 }
 
 }  // namespace zolvane

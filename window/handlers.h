@@ -1,10 +1,12 @@
 // The event handlers of the main window, written against the platform services and the core.
 #pragma once
 
+#include <filesystem>
 #include <string_view>
 
 #include "conversion/convert_request.h"
 #include "dictionary/dictionary.h"
+#include "dictionary/load_dictionary.h"
 #include "text/code_page.h"
 #include "window/services.h"
 
@@ -18,11 +20,14 @@ inline constexpr std::u16string_view SAVE_FILE_NAME = u"ZOLVANE.TXT";
 // one ends the program (the handlers are noexcept).
 class Handlers {
  public:
-  // `codePage` is that of the dictionary file and of the saved text.
-  Handlers(Services& services, CodePage codePage);
+  // `codePage` is that of the dictionary file, unless the file starts with a UTF-8 byte-order
+  // mark, and of the saved text: ZOLVANE.TXT is written in the code page the dictionary was read
+  // in. The program's dictionary file is ZOLVANE.DAT in the current directory.
+  Handlers(Services& services, CodePage codePage,
+           std::filesystem::path dictionaryFile = DICTIONARY_FILE_NAME);
 
-  // Loads ZOLVANE.DAT from the current directory. Returns false when it could not, after the
-  // message and the end of the program: the window is then never to be shown.
+  // Loads the dictionary file. Returns false when it could not, after the message and the end of
+  // the program: the window is then never to be shown.
   bool frmZolvane_Load() noexcept;
   void frmZolvane_Activate() noexcept;
   void cmdCClear_Click() noexcept;
@@ -50,6 +55,7 @@ class Handlers {
 
   Services& services_;
   CodePage codePage_;
+  std::filesystem::path dictionaryFile_;
   Dictionary dictionary_;
 };
 

@@ -47,9 +47,9 @@ class Services {
   // The busy pointer shows over the whole window, its boxes included.
   virtual void SetPointer(Pointer pointer) = 0;
 
-  // Appends the text literally at the end of the box, whatever its caret or selection, and
+  // Appends the text literally at the end of an output box, whatever its caret or selection, and
   // leaves the caret after it; CR LF becomes a line break. Returns once the box holds it all.
-  virtual void TypeText(TextBox box, std::u16string_view text) = 0;
+  virtual void TypeText(TextBox outputBox, std::u16string_view text) = 0;
 
   // Hands the file URL of `absolutePath` to the desktop's handler for file URLs, as one
   // argument and never through a shell; does not wait for it.

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "conversion/convert_request.h"
 #include "dictionary_builder.h"
 
 namespace zolvane {
@@ -9,12 +10,10 @@ namespace {
 
 TEST(ConvertChineseToKoreanTest, WorkedExample) {
   const Dictionary dictionary = MakeDictionary({{u"金", u"kim"}, {u"金", u"kum"}});
-  std::u16string text = u"金 山!";
-  StripSymbols(text);
-  ASSERT_EQ(u"金山", text);
-  const Conversion conversion = ConvertChineseToKorean(text, dictionary);
-  EXPECT_TRUE(conversion.found);
-  EXPECT_EQ(u"金：kim   kum   \r\n山：\r\n", conversion.resultText);
+  const RequestSteps steps = RunConvertRequest(Direction::ChineseToKorean, u"金 山!", dictionary);
+  ASSERT_EQ(u"金山", steps.cleaned);
+  EXPECT_TRUE(steps.conversion.found);
+  EXPECT_EQ(u"金：kim   kum   \r\n山：\r\n", steps.conversion.resultText);
 }
 
 TEST(ConvertChineseToKoreanTest, LooksUpTheFirstTenCharactersOnly) {

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "conversion/romanization.h"
+#include "conversion/convert_request.h"
 #include "dictionary_builder.h"
 
 namespace zolvane {
@@ -39,10 +39,9 @@ TEST(ConvertKoreanToChineseTest, WorkedExample) {
 TEST(ConvertKoreanToChineseTest, NormalizedInputFindsTheDictionarysSpelling) {
   const Dictionary dictionary =
       MakeDictionary({{u"朴", u"pak"}, {u"李", u"ri"}, {u"金", u"kim"}, {u"金", u"kim"}});
-  std::u16string text = u"park lee kim";
-  NormalizeRomanization(text);
   EXPECT_EQ(u"pak：朴\r\nri：李\r\nkim：金金\r\n",
-            ConvertKoreanToChinese(text, dictionary).resultText);
+            RunConvertRequest(Direction::KoreanToChinese, u"Park lee kim", dictionary)
+                .conversion.resultText);
 }
 
 TEST(ConvertKoreanToChineseTest, OnlyTheFirstTenSyllablesAreLookedUp) {

@@ -1,7 +1,6 @@
 #include "dictionary/load_dictionary.h"
 
 #include <gtest/gtest.h>
-#include <sys/stat.h>
 
 #include <string>
 #include <utility>
@@ -70,6 +69,55 @@ TEST_F(LoadDictionaryTest, ReadsUsableLinesAndSkipsTheRest) {
         << c.name;
     EXPECT_EQ(c.expected, EntriesOf(dictionary)) << c.name;
   }
+}
+
+// A byte-order mark makes the file UTF-8 whatever the code page (as under a Korean locale or
+// ANSI code page); without one the code page applies.
+TEST_F(LoadDictionaryTest, AByteOrderMarkMakesTheFileUtf8) {
+  const struct {
+    const char* name;
+    std::string_view bytes;
+    Entries expected;
+    const char* readIn;
+  } cases[] = {
+      {"UTF-8 with a mark", "\xEF\xBB\xBF\xE9\x87\x91:kim\r\n", {{u"金", u"kim"}}, "UTF-8"},
+      {"949 without a mark", "\xD1\xD1:kim\r\n", {{u"金", u"kim"}}, "CP949"},
+      {"a mark alone", "\xEF\xBB\xBF", {}, "UTF-8"},
+      {"a mark further on is a character", "a:1\r\n\xEF\xBB\xBF", {{u"a", u"1"}}, "CP949"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    Dictionary dictionary;
+    CodePage readIn("CP1252");
+    ASSERT_EQ(LoadStatus::Loaded, LoadDictionary(dictionary, directory_.Write("case.DAT", c.bytes),
+                                                 CodePage("CP949"), &readIn));
+    EXPECT_EQ(c.expected, EntriesOf(dictionary));
+    EXPECT_EQ(c.readIn, readIn.name());
+  }
+}
+
+TEST_F(LoadDictionaryTest, TheBundledDictionaryReadsAlikeUnderEveryCodePage) {
+#ifdef ZOLVANE_BUNDLED_DICTIONARY
+  Dictionary utf8;
+  ASSERT_EQ(LoadStatus::Loaded,
+            LoadDictionary(utf8, ZOLVANE_BUNDLED_DICTIONARY, CodePage("UTF-8")));
+  for (const char* codePage : {"CP949", "CP1252"}) {
+    SCOPED_TRACE(codePage);
+    Dictionary dictionary;
+    ASSERT_EQ(LoadStatus::Loaded,
+              LoadDictionary(dictionary, ZOLVANE_BUNDLED_DICTIONARY, CodePage(codePage)));
+    EXPECT_EQ(EntriesOf(utf8), EntriesOf(dictionary));
+  }
+#else
+  GTEST_SKIP() << "data/ZOLVANE.DAT did not exist when the build was configured";
+#endif
+}
+
+TEST_F(LoadDictionaryTest, AFailedLoadLeavesTheCodePageAsItWas) {
+  CodePage readIn("CP1252");
+  EXPECT_EQ(LoadStatus::Missing, LoadDictionary(dictionary_, directory_.path() / "absent.DAT",
+                                                CodePage("UTF-8"), &readIn));
+  EXPECT_EQ("CP1252", readIn.name());
 }
 
 TEST_F(LoadDictionaryTest, ReadsTheBundledEdgeCaseFixtureByteForByte) {
@@ -160,13 +208,10 @@ TEST_F(LoadDictionaryTest, ReportsFilesThatCannotBeRead) {
   std::filesystem::create_directory(directory_.path() / "dir.DAT");
   EXPECT_EQ(LoadStatus::NotAFile,
             LoadDictionary(dictionary_, directory_.path() / "dir.DAT", CodePage("UTF-8")));
-  const std::filesystem::path fifo = directory_.path() / "fifo.DAT";
-  ASSERT_EQ(0, mkfifo(fifo.c_str(), 0600));
-  EXPECT_EQ(LoadStatus::NotAFile, LoadDictionary(dictionary_, fifo, CodePage("UTF-8")));
 }
 
 TEST_F(LoadDictionaryTest, TheProgramsFormReadsZolvaneDatInTheCurrentDirectory) {
-  directory_.Write("ZOLVANE.DAT", "金:kim\r\n");
+  directory_.Write("ZOLVANE.DAT", "\xEF\xBB\xBF金:kim\r\n");
   const std::filesystem::path previous = std::filesystem::current_path();
   std::filesystem::current_path(directory_.path());
   const LoadStatus status = LoadDictionary(dictionary_);

@@ -85,10 +85,14 @@ TEST(CommittedDictionaryTest, EveryReadingNormalizesToItself) {
 
 TEST(CommittedDictionaryTest, CountsAreThoseTheReadmeStates) {
   const std::string readme = ReadBytes(ZOLVANE_README);
-  ExpectCounts(ReadmeCounts(readme, "Characters with readings of their own"),
-               CountPart(Regenerated().unified), "unified");
-  ExpectCounts(ReadmeCounts(readme, "Simplified forms"), CountPart(Regenerated().simplified),
-               "simplified");
+  ExpectCounts(ReadmeCounts(readme, "Korean education Hanja"),
+               CountPart(Regenerated().educationHanja), "education Hanja");
+  ExpectCounts(ReadmeCounts(readme, "Other characters of KS X 1001"),
+               CountPart(Regenerated().koreanStandard), "KS X 1001");
+  ExpectCounts(ReadmeCounts(readme, "Other characters with readings of their own"),
+               CountPart(Regenerated().otherOwn), "other");
+  ExpectCounts(ReadmeCounts(readme, "Forms with another character's readings"),
+               CountPart(Regenerated().borrowed), "borrowed");
   ExpectCounts(ReadmeCounts(readme, "Compatibility ideographs"),
                CountPart(Regenerated().compatibility), "compatibility");
 

@@ -42,12 +42,16 @@ TEST(EntryOrderTest, ReadingListsByUsageThenSourceClassThenCodePoint) {
   EXPECT_EQ(U"丄七丂丅丁", CharactersOf(OrderEntries(characters), u"ka"));
 }
 
-TEST(EntryOrderTest, CharacterListsItsReadingsBySourceClassTiesAsGiven) {
+TEST(EntryOrderTest, CharacterListsItsReadingsByWordUsesThenSourceClassTiesAsGiven) {
   const std::vector<CharacterReadings> characters = {
       {U'丁',
-       {{u"ta", BASIC, std::nullopt}, {u"ka", E, std::nullopt}, {u"na", BASIC, std::nullopt}}},
+       {{u"ta", BASIC, std::nullopt, 0},
+        {u"ka", E, std::nullopt, 0},
+        {u"na", BASIC, std::nullopt, 0},
+        {u"ma", SourceClass::Unlisted, std::nullopt, 2},
+        {u"pa", NAMES, std::nullopt, 1}}},
   };
-  EXPECT_EQ((std::vector<std::u16string>{u"ka", u"ta", u"na"}),
+  EXPECT_EQ((std::vector<std::u16string>{u"ma", u"pa", u"ka", u"ta", u"na"}),
             ReadingsOf(OrderEntries(characters), U'丁'));
 }
 

@@ -63,9 +63,8 @@ class KnownReadingsTest : public testing::TestWithParam<KnownCase> {};
 
 TEST_P(KnownReadingsTest, AreFound) {
   const KnownCase& known = GetParam();
-  std::u16string input = TidyInput(known.typed);
-  CleanInput(known.direction, input);
-  const Conversion conversion = Convert(known.direction, input, CommittedDictionary());
+  const Conversion conversion =
+      RunConvertRequest(known.direction, known.typed, CommittedDictionary()).conversion;
   ASSERT_TRUE(conversion.found);
 
   const std::u16string prefix = known.unit + u"：";
@@ -94,17 +93,41 @@ INSTANTIATE_TEST_SUITE_P(Names, KnownReadingsTest,
                                          KnownCase{K2C, u"shin", u"sin", {u"申"}, false},
                                          KnownCase{K2C, u"gang", u"kang", {u"江", u"姜"}, false}));
 
+// The reading that most of libhangul's words give comes first: 경 of 更, 귀 of 龜, 활 of 滑.
 INSTANTIATE_TEST_SUITE_P(Characters, KnownReadingsTest,
                          testing::Values(KnownCase{C2K, u"金", u"金", {u"keum", u"kim"}, true},
-                                         KnownCase{C2K, u"李", u"李", {u"ri", u"i"}, true},
+                                         KnownCase{C2K, u"李", u"李", {u"i", u"ri"}, true},
                                          KnownCase{C2K, u"学", u"学", {u"hak"}, true},
-                                         KnownCase{C2K, u"龙", u"龙", {u"ryong", u"yong"}, true},
+                                         KnownCase{C2K, u"龙", u"龙", {u"ryong"}, true},
                                          KnownCase{C2K, u" 大. ", u"大", {u"tae"}, true},
-                                         KnownCase{C2K, u"國", u"國", {u"kuk"}, true}));
+                                         KnownCase{C2K, u"國", u"國", {u"kuk"}, true},
+                                         KnownCase{C2K, u"更", u"更", {u"kyeong", u"kaeng"}, true},
+                                         KnownCase{C2K, u"龜", u"龜", {u"kwi"}, true},
+                                         KnownCase{C2K, u"滑", u"滑", {u"hwal", u"kol"}, true}));
 
-INSTANTIATE_TEST_SUITE_P(SimplifiedAfterTraditional, KnownReadingsTest,
-                         testing::Values(KnownCase{K2C, u"lyong", u"ryong", {u"龍", u"龙"}, false},
-                                         KnownCase{K2C, u"hak", u"hak", {u"學", u"学"}, false}));
+// Readings that kHangul lacks and libhangul's list gives.
+INSTANTIATE_TEST_SUITE_P(FromTheHanjaList, KnownReadingsTest,
+                         testing::Values(KnownCase{C2K, u"則", u"則", {u"jeuk"}, false},
+                                         KnownCase{C2K, u"体", u"体", {u"che"}, true},
+                                         KnownCase{C2K, u"画", u"画", {u"hwa"}, false},
+                                         KnownCase{C2K, u"畫", u"畫", {u"hoek"}, false},
+                                         KnownCase{C2K, u"为", u"为", {u"wi"}, true},
+                                         KnownCase{C2K, u"你", u"你", {u"ni"}, true},
+                                         KnownCase{C2K, u"変", u"変", {u"pyeon"}, true},
+                                         KnownCase{C2K, u"対", u"対", {u"tae"}, true}));
+
+// The forms of the Korean standard sets come first, compatibility ideographs last.
+INSTANTIATE_TEST_SUITE_P(
+    StandardFormsFirst, KnownReadingsTest,
+    testing::Values(KnownCase{K2C, u"lyong", u"ryong", {u"龍", u"龙"}, false},
+                    KnownCase{K2C, u"hak", u"hak", {u"學", u"学"}, false},
+                    KnownCase{K2C,
+                              u"kang",
+                              u"kang",
+                              {u"江", u"講", u"降", u"康", u"綱", u"鋼", u"剛", u"強", u"强"},
+                              true},
+                    KnownCase{
+                        K2C, u"jung", u"jung", {u"中", u"重", u"衆", u"仲", u"眾", u"众"}, true}));
 
 }  // namespace
 }  // namespace zolvane

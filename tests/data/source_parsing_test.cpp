@@ -1,13 +1,18 @@
-// Reading the Debian data: Unihan records, libhangul's list, source classes and bzip2 files.
+// Reading the Debian data: Unihan records, the required sets, the lists of common characters,
+// libhangul's list, source classes and bzip2 files.
 #include <bzlib.h>
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <map>
+#include <set>
 #include <stdexcept>
 #include <string>
 #include <vector>
 
 #include "tools/bzip2_file.h"
+#include "tools/character_sets.h"
+#include "tools/commonness.h"
 #include "tools/hanja_list.h"
 #include "tools/source_class.h"
 #include "tools/unihan.h"
@@ -68,16 +73,75 @@ TEST(UnihanTest, PairsTraditionalAndSimplifiedFromBothFields) {
   EXPECT_EQ((std::vector<Simplification>{{U'乾', U'干'}, {U'學', U'学'}, {U'幹', U'干'}}), pairs);
 }
 
-TEST(HanjaListTest, KeepsSingleCharactersInOrderOfUse) {
-  const HanjaBySyllable lists = ParseHanjaList(
+TEST(HanjaListTest, KeepsSingleCharactersInOrderOfUseAndCountsTheReadingsOfWords) {
+  const HanjaList list = ParseHanjaList(
       "# 가:可:comment\n"
       "가:可:옳을 가\n"
       "가:家:집 가\n"
       "가격:價格:값\n"
       "가:可:옳을 가\n"
       "가:𠀋:\n"
-      "나:那:어찌 나\n");
-  EXPECT_EQ((HanjaBySyllable{{u'가', {U'可', U'家', U'\U0002000B'}}, {u'나', {U'那'}}}), lists);
+      "나:那:어찌 나\n"
+      "가가:家家:\n"
+      "가격표:價格:length differs\n"
+      "abc:價:not Hangul\n");
+  EXPECT_EQ((HanjaBySyllable{{u'가', {U'可', U'家', U'\U0002000B'}}, {u'나', {U'那'}}}),
+            list.characters);
+  EXPECT_EQ((WordUses{{{U'價', u'가'}, 1}, {{U'格', u'격'}, 1}, {{U'家', u'가'}, 2}}),
+            list.wordUses);
+}
+
+TEST(UnihanTest, PairsSemanticAndShapeVariantsBothWays) {
+  const std::vector<VariantPair> pairs = ParseVariantPairs(
+      "U+53F1\tkSemanticVariant\tU+20B9F<kMatthews,kMeyerWempe\n"
+      "U+5B66\tkZVariant\tU+5B66 U+6585\n"
+      "U+5B66\tkSimplifiedVariant\tU+5B78\n");
+  EXPECT_EQ(
+      (std::vector<VariantPair>{{U'叱', U'𠮟'}, {U'学', U'斅'}, {U'斅', U'学'}, {U'𠮟', U'叱'}}),
+      pairs);
+}
+
+TEST(CharacterSetsTest, ReadsTheRequiredSets) {
+  const RequiredSets sets = ParseRequiredSets(
+      "U+4E00\tkKSC0\t7673\n"
+      "U+4E00\tkTGH\t2013:1\n"
+      "U+4E01\tkTGH\t2013:3500\n"
+      "U+4E02\tkTGH\t2013:3501\n"
+      "U+4E03\tkKoreanEducationHanja\t2007\n"
+      "U+53F1\tkJoyoKanji\tU+20B9F\n"
+      "U+20B9F\tkJoyoKanji\t2010\n");
+  EXPECT_EQ(std::set<char32_t>{U'一'}, sets.koreanStandard);
+  EXPECT_EQ((std::set<char32_t>{U'一', U'丁'}), sets.chineseLevel1);
+  EXPECT_EQ(std::set<char32_t>{U'七'}, sets.educationHanja);
+  EXPECT_EQ((std::set<char32_t>{U'叱', U'𠮟'}), sets.joyoKanji);
+  EXPECT_TRUE(sets.Contains(U'七'));
+  EXPECT_FALSE(sets.Contains(U'丂'));
+  EXPECT_THROW(ParseRequiredSets("U+4E00\tkTGH\t2013\n"), std::invalid_argument);
+}
+
+TEST(CommonnessTest, GradesByEachListAndSumsTheSharesOfTheLists) {
+  const std::vector<Commonness> lists = ParseUnihanCommonness(
+      "U+4E00\tkHanyuPinlu\tyī(32747)\n"
+      "U+4E01\tkHanyuPinlu\tdīng(100)\n",
+      "U+4E00\tkBigFive\tA440\n"
+      "U+4E01\tkBigFive\tC940\n"
+      "U+4E00\tkTGH\t2013:1\n"
+      "U+4E02\tkTGH\t2013:6501\n"
+      "U+4E03\tkJis0\t4701\n"
+      "U+4E04\tkJis0\t4801\n"
+      "U+4E04\tkKoreanName\t2015\n",
+      "U+4E00\tkFrequency\t1\n"
+      "U+4E00\tkGradeLevel\t1\n");
+  ASSERT_EQ(7u, lists.size());
+  const std::map<char32_t, long long> usefulness = Usefulness(lists);
+  // 一 tops all five lists that hold it; 丁 is the second of two in Chinese text; 丂 is the
+  // last of two kTGH levels; 七 is in JIS level 1, 丄 only among the Korean names.
+  EXPECT_EQ(5'000'000, usefulness.at(U'一'));
+  EXPECT_EQ(500'000, usefulness.at(U'丁'));
+  EXPECT_EQ(500'000, usefulness.at(U'丂'));
+  EXPECT_EQ(1'000'000, usefulness.at(U'七'));
+  EXPECT_EQ(1'000'000, usefulness.at(U'丄'));
+  EXPECT_THROW(ParseUnihanCommonness("", "", "U+4E00\tkFrequency\tone\n"), std::invalid_argument);
 }
 
 std::string Compress(const std::string& text) {

@@ -34,13 +34,11 @@ TEST_P(EveryCharacterClass, PassesThroughTheConvertPipeline) {
   const InputRow& row = GetParam();
   const Dictionary dictionary = MakeDictionary(
       {{u"金", u"kim"}, {u"金", u"kum"}, {u"\U00020000", u"ka"}, {u"\t", u"tab"}, {u"李", u"i"}});
-  std::u16string text = TidyInput(kEveryCharacterClass);
-  EXPECT_EQ(row.tidied, text);
-  CleanInput(row.direction, text);
-  EXPECT_EQ(row.cleaned, text);
-  const Conversion conversion = Convert(row.direction, text, dictionary);
-  EXPECT_EQ(row.conversion.found, conversion.found);
-  EXPECT_EQ(row.conversion.resultText, conversion.resultText);
+  const RequestSteps steps = RunConvertRequest(row.direction, kEveryCharacterClass, dictionary);
+  EXPECT_EQ(row.tidied, steps.tidied);
+  EXPECT_EQ(row.cleaned, steps.cleaned);
+  EXPECT_EQ(row.conversion.found, steps.conversion.found);
+  EXPECT_EQ(row.conversion.resultText, steps.conversion.resultText);
 }
 
 const std::u16string kTidied = std::u16string(u"kim 金ｋｋ１，\u3000가か") + u"\U00020000" +
@@ -59,8 +57,8 @@ INSTANTIATE_TEST_SUITE_P(
         InputRow{"KoreanToChinese",
                  Direction::KoreanToChinese,
                  kTidied,
-                 u"kim i ",
-                 {true, u"kim：金\r\ni：李\r\n"}}),
+                 u"kim ka i ",
+                 {true, u"kim：金\r\nka：\U00020000\r\ni：李\r\n"}}),
     [](const testing::TestParamInfo<InputRow>& row) { return std::string(row.param.name); });
 
 }  // namespace

@@ -10,7 +10,6 @@
 
 #include "fake_services.h"
 #include "tests/core/temporary_directory.h"
-#include "working_directory.h"
 
 namespace zolvane {
 namespace {
@@ -20,12 +19,17 @@ using testing::IsEmpty;
 
 constexpr std::u16string_view kUnexpected = u"An unexpected error occurred.";
 
+// The bytes of a saved UTF-8 ZOLVANE.TXT: on Windows they start with a byte-order mark.
+std::string SavedUtf8(std::string_view text) {
+  return CodePage("UTF-8").EncodeTextFile(u"") + std::string(text);
+}
+
 class HandlersTest : public testing::Test {
  protected:
-  // Loads a dictionary file with these bytes as the window does at start.
+  // Loads a dictionary file with these bytes as the window does at start, from the fixture's
+  // directory.
   void Load(std::string_view dictionaryFile) {
     directory_.Write("ZOLVANE.DAT", dictionaryFile);
-    const WorkingDirectory inDirectory(directory_.path());
     ASSERT_TRUE(handlers.frmZolvane_Load());
     services.calls.clear();
   }
@@ -38,7 +42,7 @@ class HandlersTest : public testing::Test {
 
   TemporaryDirectory directory_;
   FakeServices services;
-  Handlers handlers{services, CodePage("UTF-8")};
+  Handlers handlers{services, CodePage("UTF-8"), directory_.path() / "ZOLVANE.DAT"};
 };
 
 // One half of the window, as a test drives it.
@@ -60,7 +64,7 @@ void PrintTo(const Half& half, std::ostream* out) { *out << half.name; }
 
 // Start-up
 
-TEST_F(HandlersTest, LoadReadsTheDictionaryOfTheCurrentDirectory) {
+TEST_F(HandlersTest, LoadReadsTheDictionaryFile) {
   Load("金:kim\r\n");
   EXPECT_THAT(services.messages, IsEmpty());
   EXPECT_FALSE(services.ended);
@@ -80,10 +84,9 @@ TEST_F(HandlersTest, ADictionaryThatCannotBeLoadedEndsTheProgramAfterTheMessage)
   for (const bool directoryInItsPlace : {false, true}) {
     SCOPED_TRACE(directoryInItsPlace ? "a directory in its place" : "no file");
     FakeServices fresh;
-    Handlers start(fresh, CodePage("UTF-8"));
     const TemporaryDirectory empty;
+    Handlers start(fresh, CodePage("UTF-8"), empty.path() / "ZOLVANE.DAT");
     if (directoryInItsPlace) std::filesystem::create_directory(empty.path() / "ZOLVANE.DAT");
-    const WorkingDirectory inDirectory(empty.path());
 
     EXPECT_FALSE(start.frmZolvane_Load());
     EXPECT_THAT(fresh.calls,
@@ -398,13 +401,13 @@ TEST_F(HandlersTest, QuitSavesBothOutputsOnYes) {
             services.messages[0].text);
   EXPECT_EQ(u"Zolvane", services.messages[0].title);
   EXPECT_EQ(MessageButtons::YesNo, services.messages[0].buttons);
-  EXPECT_EQ("\xE9\x87\x91\xEF\xBC\x9Akim   \r\nkim\xEF\xBC\x9A\xE9\x87\x91\r\n\r\n",
+  EXPECT_EQ(SavedUtf8("\xE9\x87\x91\xEF\xBC\x9Akim   \r\nkim\xEF\xBC\x9A\xE9\x87\x91\r\n\r\n"),
             services.writtenFiles.at(u"ZOLVANE.TXT"));
   EXPECT_EQ(EndStatus::Success, services.ended);
 }
 
 TEST_F(HandlersTest, TheSavedTextIsInTheCodePageOfTheDictionary) {
-  Handlers korean(services, CodePage("EUC-KR"));
+  Handlers korean(services, CodePage("CP949"));
   services.text[TextBox::txtKOutput] = u"金：kim   \r\n";
   services.text[TextBox::txtCOutput] = u"kim：金\r\n";
   services.Answer(MessageAnswer::Yes);
@@ -413,12 +416,31 @@ TEST_F(HandlersTest, TheSavedTextIsInTheCodePageOfTheDictionary) {
             services.writtenFiles.at(u"ZOLVANE.TXT"));
 }
 
+// A Korean locale's dictionary would be EUC-KR; one with a byte-order mark is UTF-8, and so is
+// what is saved.
+TEST_F(HandlersTest, ADictionaryWithAByteOrderMarkIsReadAndSavedAsUtf8) {
+  Handlers korean(services, CodePage("CP949"),
+                  directory_.Write("ZOLVANE.DAT", "\xEF\xBB\xBF\xE9\x87\x91:kim\r\n"));
+  ASSERT_TRUE(korean.frmZolvane_Load());
+  services.text[TextBox::txtCInput] = u"金";
+  korean.cmdC2K_Click();
+  services.text[TextBox::txtKInput] = u"kim";
+  korean.cmdK2C_Click();
+  EXPECT_EQ(u"金：kim   \r\n", services.text[TextBox::txtKOutput]);
+  EXPECT_EQ(u"kim：金\r\n", services.text[TextBox::txtCOutput]);
+
+  services.Answer(MessageAnswer::Yes);
+  korean.cmdQuit_Click();
+  EXPECT_EQ(SavedUtf8("\xE9\x87\x91\xEF\xBC\x9Akim   \r\nkim\xEF\xBC\x9A\xE9\x87\x91\r\n\r\n"),
+            services.writtenFiles.at(u"ZOLVANE.TXT"));
+}
+
 TEST_F(HandlersTest, QuitTrimsOnlyTheEndsOfEachOutput) {
   services.text[TextBox::txtKOutput] = u"  a  \r\n  ";
   services.text[TextBox::txtCOutput] = u" ";
   services.Answer(MessageAnswer::Yes);
   handlers.cmdQuit_Click();
-  EXPECT_EQ("a  \r\n\r\n", services.writtenFiles.at(u"ZOLVANE.TXT"));
+  EXPECT_EQ(SavedUtf8("a  \r\n\r\n"), services.writtenFiles.at(u"ZOLVANE.TXT"));
 }
 
 TEST_F(HandlersTest, QuitWithNoEndsWithoutSaving) {
@@ -440,7 +462,7 @@ TEST_F(HandlersTest, AFailedSaveKeepsTheProgramRunning) {
       {"the file cannot be written", Operation::WriteFileAtomically, "UTF-8"},
       {"an output box cannot be read", Operation::ReadText, "UTF-8"},
       {"the question cannot be asked", Operation::ShowMessage, "UTF-8"},
-      {"the code page lacks a character", std::nullopt, "ISO-8859-1"},
+      {"the code page lacks a character", std::nullopt, "CP1252"},
   };
   for (const Case& failure : cases) {
     SCOPED_TRACE(failure.name);
@@ -474,7 +496,8 @@ TEST_F(HandlersTest, ClosingTheWindowRunsTheQuitCommand) {
   handlers.frmZolvane_Unload(cancel);
   EXPECT_FALSE(cancel);
   EXPECT_EQ(1u, services.messages.size());
-  EXPECT_EQ("\xE9\x87\x91\xEF\xBC\x9Akim   \r\n\r\n", services.writtenFiles.at(u"ZOLVANE.TXT"));
+  EXPECT_EQ(SavedUtf8("\xE9\x87\x91\xEF\xBC\x9Akim   \r\n\r\n"),
+            services.writtenFiles.at(u"ZOLVANE.TXT"));
   EXPECT_EQ(EndStatus::Success, services.ended);
 }
 

@@ -120,7 +120,7 @@ void InputBoxesTest::everyKindOfCharacterInOneInput_data() {
   QTest::addColumn<QString>("lines");
   // Tidying trims both kinds of space and lower-cases U+10400 to U+10428 and the full-width
   // letters; the upper half then keeps the tab, the controls, kana, Hangul and both pairs and
-  // looks up the first ten of them; the lower half keeps only "kim".
+  // looks up the first ten of them; the lower half keeps only "kim" and reads 김 as another.
   QTest::newRow("upper") << "txtCInput"
                          << "cmdC2K"
                          << "txtKOutput"
@@ -130,7 +130,8 @@ void InputBoxesTest::everyKindOfCharacterInOneInput_data() {
                                 u"\U00010428：\n\x01：\n\x1F：\n\x7F：\n");
   QTest::newRow("lower") << "txtKInput"
                          << "cmdK2C"
-                         << "txtCOutput" << QStringLiteral("kim ") << QStringLiteral("kim：金\n");
+                         << "txtCOutput" << QStringLiteral("kim kim ")
+                         << QStringLiteral("kim：金\nkim：金\n");
 }
 
 void InputBoxesTest::everyKindOfCharacterInOneInput() {

@@ -16,6 +16,7 @@
 #include "conversion/convert_request.h"
 #include "dictionary/load_dictionary.h"
 #include "tests/window/window_harness.h"
+#include "window/qt/qt_string.h"
 
 // The address sanitizer keeps freed memory in quarantine, so that the resident set says little
 // about the program's own.
@@ -53,8 +54,6 @@ qint64 MemoryFigure(const std::string& name) {
 
 long long Megabytes(qint64 bytes) { return static_cast<long long>(bytes >> 20); }
 
-QString ToQString(const std::u16string& text) { return QString::fromStdU16String(text); }
-
 // The distinct values of one column, in dictionary order.
 std::vector<std::u16string> Distinct(const Dictionary& dictionary,
                                      std::u16string_view (Dictionary::*column)(int) const) {
@@ -86,9 +85,7 @@ class ExpectedLines {
   const std::u16string& For(Direction direction, const std::u16string& request) {
     auto [known, added] = known_[direction].try_emplace(request);
     if (added) {
-      std::u16string cleaned = TidyInput(request);
-      CleanInput(direction, cleaned);
-      known->second = Convert(direction, cleaned, dictionary_).resultText;
+      known->second = RunConvertRequest(direction, request, dictionary_).conversion.resultText;
     }
     return known->second;
   }

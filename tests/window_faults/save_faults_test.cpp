@@ -28,6 +28,7 @@ namespace fs = std::filesystem;
 const QByteArray kOldContent("old\r\n");
 const QByteArray kUtf8Dictionary("\xE9\x87\x91:kim\r\n\xE9\x87\x91:kum\r\n");
 const QByteArray kEucKrDictionary("\xD1\xD1:kim\r\n\xD1\xD1:kum\r\n");
+const QByteArray kMarkedUtf8Dictionary("\xEF\xBB\xBF" + kUtf8Dictionary);
 constexpr char kUtf8Locale[] = "C.UTF-8";
 constexpr char kEucKrLocale[] = "ko_KR.EUC-KR";
 
@@ -163,6 +164,11 @@ void SaveFaultsTest::aSaveThatCannotHappenKeepsTheOldFileAndTheWindow_data() {
       << "EUC-KR dictionary"
       << "as-is" << kEucKrLocale << kim << true
       << QByteArray("\xD1\xD1\xA3\xBAkim   kum   \r\n\r\n");
+  // A byte-order mark makes the dictionary UTF-8 under any locale, and the save follows it.
+  QTest::newRow("a dictionary with a byte-order mark under a Korean locale")
+      << "marked UTF-8 dictionary"
+      << "as-is" << kEucKrLocale << QStringLiteral("金똠") << true
+      << QByteArray("\xE9\x87\x91\xEF\xBC\x9Akim   kum   \r\n\xEB\x98\xA0\xEF\xBC\x9A\r\n\r\n");
 }
 
 void SaveFaultsTest::aSaveThatCannotHappenKeepsTheOldFileAndTheWindow() {
@@ -175,8 +181,9 @@ void SaveFaultsTest::aSaveThatCannotHappenKeepsTheOldFileAndTheWindow() {
   if (!LocaleExists(qPrintable(locale))) {
     QFAIL(qPrintable(locale + QStringLiteral(" is missing: scripts/install-deps.sh makes it")));
   }
-  SaveFolder folder(fault == QLatin1String("EUC-KR dictionary") ? kEucKrDictionary
-                                                                : kUtf8Dictionary);
+  SaveFolder folder(fault == QLatin1String("EUC-KR dictionary")         ? kEucKrDictionary
+                    : fault == QLatin1String("marked UTF-8 dictionary") ? kMarkedUtf8Dictionary
+                                                                        : kUtf8Dictionary);
   const QString target = folder.File(QStringLiteral("ZOLVANE.TXT"));
   if (fault == QLatin1String("directory")) {
     QVERIFY(QDir().mkdir(target));

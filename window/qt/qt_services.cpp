@@ -4,20 +4,17 @@
 #include <QDesktopServices>
 #include <QFile>
 #include <QLineEdit>
-#include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QUrl>
 #include <algorithm>
 #include <filesystem>
 
 #include "window/qt/atomic_file.h"
+#include "window/qt/message_box.h"
+#include "window/qt/qt_string.h"
 
 namespace zolvane {
 namespace {
-
-QString ToQString(std::u16string_view text) {
-  return QStringView(text.data(), static_cast<qsizetype>(text.size())).toString();
-}
 
 // The document separates its lines with U+2029 (Enter) or U+2028 (Shift+Enter). Unlike
 // toPlainText(), toRawText() keeps every other character, the no-break space among them.
@@ -51,22 +48,7 @@ QtServices::QtServices(QWidget& window, const Controls& controls)
 
 MessageAnswer QtServices::ShowMessage(std::u16string_view text, MessageButtons buttons,
                                       std::u16string_view title) {
-  const bool question = buttons == MessageButtons::YesNo;
-  QMessageBox box(QMessageBox::Information, ToQString(title), ToQString(text),
-                  question ? QMessageBox::Yes | QMessageBox::No : QMessageBox::Ok,
-                  window_.isVisible() ? &window_ : nullptr);
-  box.setTextFormat(Qt::PlainText);
-  box.setDefaultButton(question ? QMessageBox::Yes : QMessageBox::Ok);
-  // The program ends only through EndProgram, not when its last visible window closes.
-  box.setAttribute(Qt::WA_QuitOnClose, false);
-  switch (box.exec()) {
-    case QMessageBox::Yes:
-      return MessageAnswer::Yes;
-    case QMessageBox::No:
-      return MessageAnswer::No;
-    default:
-      return MessageAnswer::Ok;
-  }
+  return RunMessageBox(window_.isVisible() ? &window_ : nullptr, text, buttons, title);
 }
 
 std::u16string QtServices::ReadText(TextBox box) {
@@ -119,14 +101,10 @@ void QtServices::SetPointer(Pointer pointer) {
   while (QApplication::overrideCursor() != nullptr) QApplication::restoreOverrideCursor();
 }
 
-void QtServices::TypeText(TextBox box, std::u16string_view text) {
-  if (QLineEdit* input = InputBox(box)) {
-    WriteText(box, input->text().toStdU16String().append(text));
-    return;
-  }
+void QtServices::TypeText(TextBox outputBox, std::u16string_view text) {
   // Inserted rather than sent as key presses, so that neither a key command nor an input method
   // can take over the text.
-  QPlainTextEdit* output = OutputBox(box);
+  QPlainTextEdit* output = OutputBox(outputBox);
   output->moveCursor(QTextCursor::End);
   output->insertPlainText(WithLineFeeds(ToQString(text)));
   output->ensureCursorVisible();

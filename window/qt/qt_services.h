@@ -17,7 +17,7 @@ class QtServices final : public Services {
   void SetCaret(TextBox box, std::size_t position) override;
   void GiveFocus(TextBox box) override;
   void SetPointer(Pointer pointer) override;
-  void TypeText(TextBox box, std::u16string_view text) override;
+  void TypeText(TextBox outputBox, std::u16string_view text) override;
   void OpenFileUrl(std::u16string_view absolutePath) override;
   bool FileExists(std::u16string_view name) override;
   std::u16string CurrentDirectory() override;

@@ -1,0 +1,43 @@
+// The code page of the user's locale on POSIX systems.
+#include <gtest/gtest.h>
+#include <stdlib.h>
+
+#include <optional>
+#include <string>
+
+#include "text/code_page.h"
+
+namespace zolvane {
+namespace {
+
+class ScopedLocaleEnvironment {
+ public:
+  explicit ScopedLocaleEnvironment(const char* value) {
+    if (const char* old = getenv("LC_ALL")) saved_ = old;
+    setenv("LC_ALL", value, 1);
+  }
+  ~ScopedLocaleEnvironment() {
+    if (saved_) {
+      setenv("LC_ALL", saved_->c_str(), 1);
+    } else {
+      unsetenv("LC_ALL");
+    }
+  }
+
+ private:
+  std::optional<std::string> saved_;
+};
+
+TEST(CodePageTest, TheCAndPosixLocalesCountAsUtf8) {
+  for (const char* locale : {"C", "POSIX"}) {
+    ScopedLocaleEnvironment environment(locale);
+    EXPECT_EQ("UTF-8", CodePage::System().name()) << locale;
+  }
+}
+
+TEST(CodePageTest, ATextFileCarriesNoByteOrderMark) {
+  EXPECT_EQ("\xE9\x87\x91\r\n", CodePage("UTF-8").EncodeTextFile(u"金\r\n"));
+}
+
+}  // namespace
+}  // namespace zolvane

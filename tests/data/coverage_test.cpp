@@ -1,0 +1,78 @@
+// The figures of the coverage check, on small made-up dictionaries and texts.
+#include "tools/coverage.h"
+
+#include <gtest/gtest.h>
+#include <zlib.h>
+
+#include <fstream>
+#include <stdexcept>
+#include <string>
+
+#include "tools/gzip_file.h"
+
+namespace zolvane {
+namespace {
+
+Dictionary Made(std::initializer_list<std::pair<std::u16string, std::u16string>> entries) {
+  Dictionary dictionary;
+  for (const auto& [chinese, korean] : entries) dictionary.Add(chinese, korean);
+  return dictionary;
+}
+
+TEST(CoverageTest, CountsHanCharactersWithAReadingAndNamesTheMostFrequentMissing) {
+  const ReadingsByCharacter readings =
+      ReadingsOf(Made({{u"一", u"il"}, {u"\U0002000B", u"ka"}, {u"一二", u"word"}}));
+  Occurrences text;
+  // Kana, Hangul, the iteration mark and full-width signs are no Han characters.
+  CountHanCharacters("一二二三三三\xF0\xA0\x80\x8B々あ가。\xEF\xA4\x80\xFF", text);
+  EXPECT_EQ((Occurrences{{U'一', 1}, {U'二', 2}, {U'三', 3}, {U'\U0002000B', 1}, {U'\uF900', 1}}),
+            text);
+  const TextCoverage coverage = CoverText(text, readings);
+  EXPECT_EQ(8, coverage.occurrences);
+  EXPECT_EQ(2, coverage.covered);
+  EXPECT_EQ((std::vector<std::pair<char32_t, long long>>{{U'三', 3}, {U'二', 2}, {U'\uF900', 1}}),
+            coverage.missing);
+}
+
+TEST(CoverageTest, WeighsTheReadingsOfWordsAgainstThoseListed) {
+  // 更 lists kaeng first though words read it kyeong more; 金 lists one of its two readings;
+  // 一 has one reading only; 숫 of 數 is no reading of a source and does not count.
+  const ReadingsByCharacter readings =
+      ReadingsOf(Made({{u"更", u"kaeng"}, {u"更", u"kyeong"}, {u"金", u"keum"}, {u"一", u"il"}}));
+  const std::map<char32_t, std::set<std::u16string>> sources = {{U'更', {u"kaeng", u"kyeong"}},
+                                                                {U'金', {u"keum", u"kim"}},
+                                                                {U'一', {u"il"}},
+                                                                {U'數', {u"su"}}};
+  const WordUses uses = {{{U'更', u'경'}, 3}, {{U'更', u'갱'}, 1}, {{U'金', u'금'}, 5},
+                         {{U'金', u'김'}, 2}, {{U'一', u'일'}, 4}, {{U'數', u'숫'}, 9},
+                         {{U'數', u'수'}, 1}};
+  const VocabularyCoverage coverage = CoverVocabulary(uses, sources, readings);
+  EXPECT_EQ(16, coverage.uses);
+  EXPECT_EQ(13, coverage.found);  // 金 kim and 數 su are missed
+  EXPECT_EQ(4, coverage.severalReadings);
+  EXPECT_EQ(1, coverage.firstReading);
+  EXPECT_EQ(3, coverage.mostUsedReading);
+  ASSERT_EQ(2u, coverage.missed.size());
+  EXPECT_EQ((std::pair<char32_t, std::u16string>{U'金', u"kim"}), coverage.missed.front());
+}
+
+TEST(GzipFileTest, ReadsAPageAndRejectsATruncatedOrMissingOne) {
+  const std::string path = testing::TempDir() + "page.1.gz";
+  const std::string page = ".TH LS 1\n列出目录内容\n";
+  gzFile out = gzopen(path.c_str(), "wb");
+  ASSERT_NE(nullptr, out);
+  gzwrite(out, page.data(), static_cast<unsigned>(page.size()));
+  gzclose(out);
+  EXPECT_EQ(page, ReadGzipFile(path));
+
+  std::ifstream whole(path, std::ios::binary);
+  const std::string bytes((std::istreambuf_iterator<char>(whole)),
+                          std::istreambuf_iterator<char>());
+  const std::string truncated = testing::TempDir() + "truncated.1.gz";
+  std::ofstream(truncated, std::ios::binary) << bytes.substr(0, bytes.size() - 6);
+  EXPECT_THROW(ReadGzipFile(truncated), std::runtime_error);
+  EXPECT_THROW(ReadGzipFile(testing::TempDir() + "no-such-page.1.gz"), std::runtime_error);
+}
+
+}  // namespace
+}  // namespace zolvane
