@@ -86,13 +86,30 @@ pids+=($!)
 exec_line=$(sed -n 's/^Exec=//p' "/usr/share/applications/$id.desktop")
 program=${exec_line//\"/}
 [[ -x $program ]] || fail "the menu entry's program $program is missing"
-# In a process group of its own, so that the cleanup ends the D-Bus daemon with the program.
+# Starts the menu entry's program, with any environment settings given, in a process group of
+# its own, so that the cleanup ends its D-Bus daemon with it.
+start_menu_entry() {
+  (cd "$HOME" && exec env "$@" setsid dbus-run-session -- "$program") >"$work/window.log" 2>&1 &
+  entry=$!
+  groups+=("$entry")
+}
+# The exit status of the program started last, which must end within ten seconds.
+ended() {
+  for _ in $(seq 50); do
+    kill -0 "$entry" 2>/dev/null || break
+    sleep 0.2
+  done
+  kill -0 "$entry" 2>/dev/null && fail "the program did not end"
+  wait "$entry"
+}
+
 started=$SECONDS
-(cd "$HOME" && exec setsid dbus-run-session -- "$program") >"$work/window.log" 2>&1 &
-groups+=($!)
+start_menu_entry
 window=$(timeout 60 xdotool search --sync --onlyvisible --name '^Zolvane$' | head -n1) || {
   xwininfo -root -tree >&2
-  ps -ef --forest >&2
+  pgrep -x zolvane | while read -r pid; do
+    gdb -batch -p "$pid" -ex 'thread apply all bt' >&2 2>&1 || true
+  done
   fail "no window appeared: $(cat "$work/window.log")"
 }
 echo "== the window appeared $((SECONDS - started)) s after the menu entry's program started"
@@ -119,11 +136,20 @@ xdotool mousemove --window "$window" 520 12 click 1
 question=$(timeout 10 xdotool search --sync --onlyvisible --name '^Zolvane$' |
   grep -vx "$window" | head -n1) || fail "no save question appeared"
 xdotool windowactivate --sync "$question" key Return
-for _ in $(seq 50); do
-  xdotool search --onlyvisible --name '^Zolvane$' >/dev/null || break
-  sleep 0.2
-done
+ended || fail "the program ended with status $?"
 grep -q '金：' "$folder/ZOLVANE.TXT" 2>/dev/null || fail "Quit with Yes left no ZOLVANE.TXT in $folder"
 echo "== $folder after Quit:"
 ls -l "$folder"
+
+# A folder that cannot be made: the launcher says why in a message box and fails.
+touch "$work/a file"
+start_menu_entry XDG_DATA_HOME="$work/a file/below"
+box=$(timeout 30 xdotool search --sync --onlyvisible --name '^Error$' | head -n1) ||
+  fail "the launcher showed no message box: $(cat "$work/window.log")"
+sleep 0.5
+import -window root build/package/screenshots/launcher-error.png
+echo "== screenshot: build/package/screenshots/launcher-error.png"
+xdotool windowactivate --sync "$box" key Return
+if ended; then fail "the launcher succeeded without its folder"; fi
+grep -q "can't make the folder" "$work/window.log" || fail "no reason on standard error"
 echo "the package passed"
