@@ -9,7 +9,8 @@
 #include <string>
 #include <vector>
 
-#include "temporary_directory.h"
+#include "tests/support/read_file.h"
+#include "tests/support/temporary_directory.h"
 
 extern char** environ;
 
@@ -21,11 +22,6 @@ struct Outcome {
   std::string out;
   std::string err;
 };
-
-std::string ReadFile(const std::filesystem::path& file) {
-  std::ifstream in(file, std::ios::binary);
-  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
 
 class CompanionTest : public testing::Test {
  protected:
@@ -63,8 +59,8 @@ class CompanionTest : public testing::Test {
       run.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
     }
     posix_spawn_file_actions_destroy(&actions);
-    run.out = ReadFile(out);
-    run.err = ReadFile(err);
+    run.out = ReadFile(out).value_or("");
+    run.err = ReadFile(err).value_or("");
     return run;
   }
 
