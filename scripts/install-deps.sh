@@ -10,7 +10,9 @@ packages=(
   fonts-liberation fonts-noto-cjk
   unicode-data libhangul-data libhangul-dev libbz2-dev zlib1g-dev manpages-zh manpages-ja
   librsvg2-bin desktop-file-utils appstream man-db
+  lintian dpkg-dev file xclip dbus-daemon
   locales xvfb openbox x11-apps imagemagick xdotool xdg-utils
+  dbus dbus-x11 at-spi2-core python3-pyatspi python3-dbus
   jq bsdextrautils
   g++-mingw-w64-x86-64-posix googletest wine wine64
 )
@@ -24,8 +26,8 @@ done
 if ((${#missing[@]})); then
   sudo=()
   ((EUID == 0)) || sudo=(sudo)
-  "${sudo[@]}" apt-get update -qq
-  DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y -qq --no-install-recommends \
+  "${sudo[@]}" apt-get -o DPkg::Lock::Timeout=600 update -qq
+  DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get -o DPkg::Lock::Timeout=600 install -y -qq --no-install-recommends \
     "${missing[@]}"
 fi
 

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds Zolvane and runs every test: the normal build, the whole suite
 # again under the address, leak and undefined-behaviour sanitizers, each fuzz target for a short
-# while from its seed corpus, and the Windows build's tests under Wine.
+# while from its seed corpus, the Windows build's tests under Wine, and the Debian package, built,
+# installed on this machine, used as a user would and removed again.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -19,3 +20,5 @@ scripts/fuzz.sh 20
 cmake --preset windows
 cmake --build --preset windows
 ctest --preset windows
+
+scripts/package-test.sh

@@ -57,21 +57,32 @@ std::map<char32_t, CharacterReadings> OwnReadings(const DictionaryInput& input,
   return own;
 }
 
+using StandsFor = std::map<char32_t, std::vector<char32_t>>;
+
+// The characters each form stands for: the traditional forms of a simplified form, and its
+// semantic and shape variants; compatibility ideographs neither stand nor are stood for.
+StandsFor CharactersStoodFor(const DictionaryInput& input) {
+  StandsFor standsFor;
+  const auto add = [&](char32_t form, char32_t character) {
+    if (!IsCompatibilityIdeograph(form) && !IsCompatibilityIdeograph(character)) {
+      standsFor[form].push_back(character);
+    }
+  };
+  for (const Simplification& pair : input.simplifications) add(pair.simplified, pair.traditional);
+  for (const VariantPair& pair : input.variants) add(pair.character, pair.variant);
+  return standsFor;
+}
+
 // The forms without readings of their own, each with the readings of the characters it stands
-// for: the traditional forms of a simplified form, and semantic and shape variants.
+// for.
 std::map<char32_t, CharacterReadings> BorrowedReadings(
-    const DictionaryInput& input, const std::map<char32_t, CharacterReadings>& own) {
-  std::map<char32_t, std::vector<char32_t>> sources;
-  for (const Simplification& pair : input.simplifications) {
-    sources[pair.simplified].push_back(pair.traditional);
-  }
-  for (const VariantPair& pair : input.variants) sources[pair.character].push_back(pair.variant);
+    const StandsFor& standsFor, const std::map<char32_t, CharacterReadings>& own) {
   std::map<char32_t, CharacterReadings> borrowed;
-  for (const auto& [form, standsFor] : sources) {
-    if (own.contains(form) || IsCompatibilityIdeograph(form)) continue;
-    for (const char32_t source : standsFor) {
-      const auto readings = own.find(source);
-      if (readings == own.end() || IsCompatibilityIdeograph(source)) continue;
+  for (const auto& [form, characters] : standsFor) {
+    if (own.contains(form)) continue;
+    for (const char32_t character : characters) {
+      const auto readings = own.find(character);
+      if (readings == own.end()) continue;
       CharacterReadings& target = borrowed.try_emplace(form, form).first->second;
       for (const RankedReading& reading : readings->second.readings) {
         MergeReading(target.readings, reading);
@@ -79,6 +90,37 @@ std::map<char32_t, CharacterReadings> BorrowedReadings(
     }
   }
   return borrowed;
+}
+
+// A form that libhangul's words never use (体, 画: they write 體, 畫) orders its readings by the
+// words of the characters it stands for.
+void OrderUnusedFormsLikeTheirCharacters(const StandsFor& standsFor,
+                                         std::map<char32_t, CharacterReadings>& own) {
+  const auto unused = [](const CharacterReadings& character) {
+    return std::all_of(character.readings.begin(), character.readings.end(),
+                       [](const RankedReading& reading) { return reading.wordUses == 0; });
+  };
+  std::map<char32_t, std::vector<long long>> uses;
+  for (const auto& [form, characters] : standsFor) {
+    const auto readings = own.find(form);
+    if (readings == own.end() || !unused(readings->second)) continue;
+    std::vector<long long>& formUses = uses[form];
+    for (const RankedReading& reading : readings->second.readings) {
+      long long most = 0;
+      for (const char32_t character : characters) {
+        const auto stoodFor = own.find(character);
+        if (stoodFor == own.end()) continue;
+        for (const RankedReading& other : stoodFor->second.readings) {
+          if (other.reading == reading.reading) most = std::max(most, other.wordUses);
+        }
+      }
+      formUses.push_back(most);
+    }
+  }
+  for (const auto& [form, formUses] : uses) {
+    std::vector<RankedReading>& readings = own.at(form).readings;
+    for (std::size_t i = 0; i < readings.size(); ++i) readings[i].wordUses = formUses[i];
+  }
 }
 
 std::size_t LineCount(const CharacterReadings& character) { return character.readings.size(); }
@@ -132,8 +174,13 @@ Selection Select(const std::vector<const CharacterReadings*>& candidates,
 
 BundledDictionary BuildBundledDictionary(const DictionaryInput& input, int entryLimit) {
   const UsageOrder usage(input.hanjaList);
-  const std::map<char32_t, CharacterReadings> own = OwnReadings(input, usage);
-  const std::map<char32_t, CharacterReadings> borrowed = BorrowedReadings(input, own);
+  const StandsFor standsFor = CharactersStoodFor(input);
+  const std::map<char32_t, CharacterReadings> own = [&] {
+    std::map<char32_t, CharacterReadings> readings = OwnReadings(input, usage);
+    OrderUnusedFormsLikeTheirCharacters(standsFor, readings);
+    return readings;
+  }();
+  const std::map<char32_t, CharacterReadings> borrowed = BorrowedReadings(standsFor, own);
   std::vector<const CharacterReadings*> candidates;
   for (const auto* readings : {&own, &borrowed}) {
     for (const auto& [character, reading] : *readings) candidates.push_back(&reading);

@@ -1,26 +1,8 @@
 #include "tools/character_sets.h"
 
-#include <charconv>
-
 #include "tools/unihan_records.h"
 
 namespace zolvane {
-namespace {
-
-// "2013:1234": the character's number in the 2013 list.
-int TghNumber(const UnihanRecord& record) {
-  const std::size_t colon = record.value.find(':');
-  if (colon == std::string_view::npos) MalformedRecord("kTGH without a number", record.line);
-  const std::string_view digits = record.value.substr(colon + 1);
-  int number = 0;
-  const auto [stop, error] = std::from_chars(digits.data(), digits.data() + digits.size(), number);
-  if (error != std::errc() || stop != digits.data() + digits.size()) {
-    MalformedRecord("bad kTGH number", record.line);
-  }
-  return number;
-}
-
-}  // namespace
 
 bool RequiredSets::Contains(char32_t character) const {
   return koreanStandard.contains(character) || educationHanja.contains(character) ||

@@ -16,7 +16,9 @@ struct RequiredSets {
   bool Contains(char32_t character) const;
 };
 
-inline constexpr int CHINESE_LEVEL1_LAST = 3500;
+// The last numbers of the first two levels of the General Standard Chinese Characters (kTGH).
+inline constexpr long long CHINESE_LEVEL1_LAST = 3500;
+inline constexpr long long CHINESE_LEVEL2_LAST = 6500;
 
 // Throws std::invalid_argument for a kTGH record without a number.
 RequiredSets ParseRequiredSets(std::string_view unihanOtherMappings);

@@ -1,7 +1,6 @@
 #include "tools/commonness.h"
 
-#include <charconv>
-
+#include "tools/character_sets.h"
 #include "tools/unihan.h"
 #include "tools/unihan_records.h"
 
@@ -16,20 +15,10 @@ constexpr long long kBigFiveLevel1Last = 0xC67E;
 // JIS X 0208 puts the common kanji into its first level, rows 16 to 47 (kJis0 is row and cell).
 constexpr long long kJisLevel1LastRow = 47;
 
-long long Number(const UnihanRecord& record, std::string_view digits, int base = 10) {
-  long long value = 0;
-  const char* end = digits.data() + digits.size();
-  const auto [stop, error] = std::from_chars(digits.data(), end, value, base);
-  if (error != std::errc() || stop != end) MalformedRecord("bad number", record.line);
-  return value;
-}
-
 // The levels of the 2013 list: 1 to 3500, 3501 to 6500, and the rest.
 long long TghLevel(const UnihanRecord& record) {
-  const std::size_t colon = record.value.find(':');
-  if (colon == std::string_view::npos) MalformedRecord("kTGH without a number", record.line);
-  const long long number = Number(record, record.value.substr(colon + 1));
-  return number <= 3500 ? 1 : number <= 6500 ? 2 : 3;
+  const long long number = TghNumber(record);
+  return number <= CHINESE_LEVEL1_LAST ? 1 : number <= CHINESE_LEVEL2_LAST ? 2 : 3;
 }
 
 }  // namespace
@@ -43,16 +32,19 @@ std::vector<Commonness> ParseUnihanCommonness(std::string_view unihanReadings,
   }
   Commonness frequency, gradeLevel;
   ForEachUnihanRecord(unihanDictionaryLikeData, [&](const UnihanRecord& record) {
-    if (record.field == "kFrequency") frequency[record.character] = Number(record, record.value);
-    if (record.field == "kGradeLevel") gradeLevel[record.character] = Number(record, record.value);
+    if (record.field == "kFrequency") {
+      frequency[record.character] = ParseNumber(record, record.value);
+    } else if (record.field == "kGradeLevel") {
+      gradeLevel[record.character] = ParseNumber(record, record.value);
+    }
   });
   Commonness tghLevel, bigFiveLevel1, jisLevel1, koreanName;
   ForEachUnihanRecord(unihanOtherMappings, [&](const UnihanRecord& record) {
     if (record.field == "kTGH") tghLevel[record.character] = TghLevel(record);
-    if (record.field == "kBigFive" && Number(record, record.value, 16) <= kBigFiveLevel1Last) {
+    if (record.field == "kBigFive" && ParseNumber(record, record.value, 16) <= kBigFiveLevel1Last) {
       bigFiveLevel1[record.character] = 0;
     }
-    if (record.field == "kJis0" && Number(record, record.value) / 100 <= kJisLevel1LastRow) {
+    if (record.field == "kJis0" && ParseNumber(record, record.value) / 100 <= kJisLevel1LastRow) {
       jisLevel1[record.character] = 0;
     }
     if (record.field == "kKoreanName") koreanName[record.character] = 0;

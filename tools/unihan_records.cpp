@@ -42,6 +42,20 @@ void ForEachUnihanRecord(std::string_view text,
   }
 }
 
+long long ParseNumber(const UnihanRecord& record, std::string_view digits, int base) {
+  long long value = 0;
+  const char* end = digits.data() + digits.size();
+  const auto [stop, error] = std::from_chars(digits.data(), end, value, base);
+  if (error != std::errc() || stop != end) MalformedRecord("bad number", record.line);
+  return value;
+}
+
+long long TghNumber(const UnihanRecord& record) {
+  const std::size_t colon = record.value.find(':');
+  if (colon == std::string_view::npos) MalformedRecord("kTGH without a number", record.line);
+  return ParseNumber(record, record.value.substr(colon + 1));
+}
+
 std::vector<std::string_view> SplitAtSpaces(std::string_view text) {
   std::vector<std::string_view> items;
   while (!text.empty()) {

@@ -26,6 +26,12 @@ char32_t ParseCodePoint(std::string_view text, std::string_view line);
 // The items of a value, separated by one or more spaces.
 std::vector<std::string_view> SplitAtSpaces(std::string_view text);
 
+// A number in the record's value, such as "5" or "A440" in base 16.
+long long ParseNumber(const UnihanRecord& record, std::string_view digits, int base = 10);
+
+// The number of a kTGH value "2013:1234" in the list of 2013.
+long long TghNumber(const UnihanRecord& record);
+
 [[noreturn]] void MalformedRecord(std::string_view what, std::string_view line);
 
 }  // namespace zolvane

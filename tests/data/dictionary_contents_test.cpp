@@ -67,6 +67,17 @@ TEST(DictionaryContentsTest, ReadingsComeFromBothSourcesTheMostUsedByWordsFirst)
   EXPECT_EQ((std::vector<std::u16string>{u"su"}), ReadingsOf(entries, U'數'));
 }
 
+TEST(DictionaryContentsTest, AFormThatNoWordUsesOrdersItsReadingsLikeTheCharacterItStandsFor) {
+  DictionaryInput input;
+  input.readings = {{U'体', {{u'분', E}}}, {U'體', {{u'체', E}}}, {U'笨', {{u'분', BASIC}}}};
+  input.hanjaList.characters = {{u'체', {U'體', U'体'}}};
+  input.hanjaList.wordUses = {{{U'體', u'체'}, 40}, {{U'笨', u'분'}, 2}};
+  input.simplifications = {{U'體', U'体'}};
+  input.variants = {{U'体', U'笨'}, {U'笨', U'体'}};
+  EXPECT_EQ((std::vector<std::u16string>{u"che", u"pun"}),
+            ReadingsOf(AllEntries(BuildBundledDictionary(input)), U'体'));
+}
+
 TEST(DictionaryContentsTest, SyllablesThatRomanizeAlikeGiveOneReadingWithTheBetterClass) {
   // 배 and 패 are both "pae"; the merged reading takes 패's class and so comes before ka.
   DictionaryInput input;

@@ -108,7 +108,7 @@ INSTANTIATE_TEST_SUITE_P(Characters, KnownReadingsTest,
 // Readings that kHangul lacks and libhangul's list gives.
 INSTANTIATE_TEST_SUITE_P(FromTheHanjaList, KnownReadingsTest,
                          testing::Values(KnownCase{C2K, u"則", u"則", {u"jeuk"}, false},
-                                         KnownCase{C2K, u"体", u"体", {u"che"}, false},
+                                         KnownCase{C2K, u"体", u"体", {u"che"}, true},
                                          KnownCase{C2K, u"画", u"画", {u"hwa"}, false},
                                          KnownCase{C2K, u"畫", u"畫", {u"hoek"}, false},
                                          KnownCase{C2K, u"为", u"为", {u"wi"}, true},

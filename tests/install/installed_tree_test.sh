@@ -21,7 +21,7 @@ expected=(
   bin/zolvane bin/zolvane-convert libexec/zolvane/zolvane-launcher
   "share/applications/$id.desktop" "share/metainfo/$id.metainfo.xml"
   share/doc/zolvane/LICENSE-Unicode.txt share/doc/zolvane/LICENSE-libhangul.txt
-  share/doc/zolvane/README.md
+  share/doc/zolvane/README.md share/doc/zolvane/changelog.gz share/doc/zolvane/copyright
   "share/icons/hicolor/scalable/apps/$id.svg"
   share/man/man1/zolvane-convert.1.gz share/man/man1/zolvane.1.gz
   share/zolvane/LICENSE-Unicode.txt share/zolvane/LICENSE-libhangul.txt

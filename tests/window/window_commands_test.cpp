@@ -46,11 +46,13 @@ class WindowCommandsTest : public QObject {
   void aLookupThatFindsNothingSaysSo();
   void aNormalizedTextLongerThanTheLimitStaysWhole();
   void clearEmptiesItsInputOnly();
+  void enterPressesTheFocusedButton();
   void help_data();
   void help();
   void quitWithYesSavesBothOutputs();
   void quitWithNothingToSaveEndsAtOnce();
   void theCloseBoxAsksLikeQuit();
+  void theSaveQuestionIsAnsweredOnlyByYesOrNo();
   void aFailedSaveKeepsTheWindowOpen();
   void aMissingDictionaryEndsTheProgramBeforeTheWindowShows();
 
@@ -150,6 +152,30 @@ void WindowCommandsTest::clearEmptiesItsInputOnly() {
   QVERIFY(harness_->answerer.seen.isEmpty());
 }
 
+void WindowCommandsTest::enterPressesTheFocusedButton() {
+  // Tabs from the input box to the button, then presses the key there.
+  const auto press = [](int tabs, Qt::Key key, Qt::KeyboardModifiers modifiers) {
+    for (int i = 0; i < tabs; ++i) QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QTest::keyClick(QApplication::focusWidget(), key, modifiers);
+  };
+  QVERIFY(harness_->Start());
+  TypeLikeAUser(harness_->Control<QLineEdit>("txtCInput"), QStringLiteral("金"));
+  press(1, Qt::Key_Return, Qt::NoModifier);
+  QCOMPARE(harness_->Control<QPlainTextEdit>("txtKOutput")->toPlainText(),
+           QStringLiteral("金：kim   kum   \n"));
+
+  TypeLikeAUser(harness_->Control<QLineEdit>("txtKInput"), QStringLiteral("kim"));
+  press(1, Qt::Key_Enter, Qt::KeypadModifier);
+  QCOMPARE(harness_->Control<QPlainTextEdit>("txtCOutput")->toPlainText(),
+           QStringLiteral("kim：金\n"));
+
+  TypeLikeAUser(harness_->Control<QLineEdit>("txtKInput"), QStringLiteral("kim"));
+  press(2, Qt::Key_Return, Qt::NoModifier);
+  QCOMPARE(harness_->Control<QLineEdit>("txtKInput")->text(), QString());
+  QCOMPARE(QApplication::focusWidget(), harness_->Control<QWidget>("txtKInput"));
+  QVERIFY(harness_->answerer.seen.isEmpty());
+}
+
 void WindowCommandsTest::help_data() {
   QTest::addColumn<QString>("page");  // what ZOLVANE.HTM is
   QTest::addColumn<bool>("handler");  // whether a handler for file URLs is there
@@ -242,6 +268,30 @@ void WindowCommandsTest::theCloseBoxAsksLikeQuit() {
     QCOMPARE(QFile::exists(QStringLiteral("ZOLVANE.TXT")), answer == QMessageBox::Yes);
   }
   QCOMPARE(ReadFile(QStringLiteral("ZOLVANE.TXT")), QByteArray("kim：金\r\n\r\n"));
+}
+
+void WindowCommandsTest::theSaveQuestionIsAnsweredOnlyByYesOrNo() {
+  QVERIFY(harness_->Start());
+  harness_->Convert("txtCInput", QStringLiteral("金"), "cmdC2K");
+  QList<bool> stillAsking;
+  harness_->answerer.beforeAnswering = [&stillAsking](QMessageBox& box) {
+    QWidget* focus = box.focusWidget() != nullptr ? box.focusWidget() : &box;
+    QTest::keyClick(focus, Qt::Key_Escape);
+    stillAsking.append(box.isVisible());
+    // As the window manager asks when its close button is pressed.
+    box.windowHandle()->close();
+    stillAsking.append(box.isVisible());
+    stillAsking.append(!box.windowFlags().testFlag(Qt::WindowCloseButtonHint));
+  };
+  harness_->answerer.Answer(QMessageBox::Yes);
+
+  const int status = RunUntilEnd(
+      [this] { QTest::mouseClick(harness_->Control<QPushButton>("cmdQuit"), Qt::LeftButton); });
+
+  QCOMPARE(status, 0);
+  QCOMPARE(stillAsking, QList<bool>({true, true, true}));
+  QCOMPARE(harness_->answerer.seen.size(), 1);
+  QCOMPARE(ReadFile(QStringLiteral("ZOLVANE.TXT")), QByteArray("金：kim   kum   \r\n\r\n"));
 }
 
 void WindowCommandsTest::aFailedSaveKeepsTheWindowOpen() {

@@ -41,6 +41,10 @@ void MessageBoxAnswerer::Poll() {
   }
   seen.append(
       {box->windowTitle(), box->text(), box->icon(), box->standardButtons(), windowVisible});
+  if (beforeAnswering) {
+    beforeAnswering(*box);
+    if (!box->isVisible()) return;
+  }
   QMessageBox::StandardButton answer = QMessageBox::Ok;
   if (box->standardButtons() != QMessageBox::Ok) {
     answer = answers_.isEmpty() ? QMessageBox::No : answers_.dequeue();

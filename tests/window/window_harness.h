@@ -49,6 +49,9 @@ class MessageBoxAnswerer : public QObject {
 
   void Answer(QMessageBox::StandardButton button) { answers_.enqueue(button); }
 
+  // Runs before each answer, on the box while it is shown.
+  std::function<void(QMessageBox&)> beforeAnswering;
+
   QList<Seen> seen;
 
  private:

@@ -28,7 +28,7 @@ class WindowLayoutTest : public QObject {
   void helpAndQuitLieOverTheBanner();
   void chineseAndHangulShowAsGlyphs();
   void tabVisitsTheControlsInTheirOrder();
-  void eachLabelNamesItsBox();
+  void eachLabelCaptionsItsBox();
   void anInputBoxTakesAHundredCharacters();
   void outputBoxesWrapAndAlwaysShowAVerticalScrollBar();
   void noButtonIsTheDefault();
@@ -157,17 +157,22 @@ void WindowLayoutTest::tabVisitsTheControlsInTheirOrder() {
   }
 }
 
-void WindowLayoutTest::eachLabelNamesItsBox() {
+void WindowLayoutTest::eachLabelCaptionsItsBox() {
   QVERIFY(harness_->Start());
-  const QList<std::pair<const char*, const char*>> names = {{"txtCInput", "Chinese"},
-                                                            {"txtKOutput", "Korean"},
-                                                            {"txtKInput", "Korean"},
-                                                            {"txtCOutput", "Chinese"}};
-  for (const auto& [box, name] : names) {
+  const QList<std::tuple<const char*, const char*, const char*>> captions = {
+      {"lblC1", "Chinese", "txtCInput"},
+      {"lblK1", "Korean", "txtKOutput"},
+      {"lblK2", "Korean", "txtKInput"},
+      {"lblC2", "Chinese", "txtCOutput"}};
+  for (const auto& [label, caption, box] : captions) {
+    QCOMPARE(harness_->Control<QLabel>(label)->text(), QString::fromLatin1(caption));
+    QCOMPARE(harness_->Control<QLabel>(label)->buddy(), harness_->Control<QWidget>(box));
     QAccessibleInterface* accessible =
         QAccessible::queryAccessibleInterface(harness_->Control<QWidget>(box));
     QVERIFY(accessible != nullptr);
-    QCOMPARE(accessible->text(QAccessible::Name), QString::fromLatin1(name));
+    const auto labelledBy = accessible->relations(QAccessible::Label);
+    QCOMPARE(labelledBy.size(), 1);
+    QCOMPARE(labelledBy[0].first->object(), harness_->Control<QObject>(label));
   }
 }
 
@@ -201,7 +206,6 @@ void WindowLayoutTest::noButtonIsTheDefault() {
   QVERIFY(harness_->Start());
   for (QPushButton* button : harness_->window().findChildren<QPushButton*>()) {
     QVERIFY(!button->isDefault());
-    QVERIFY(!button->autoDefault());
   }
   for (const char* name : {"txtCInput", "txtKInput"}) {
     TypeLikeAUser(harness_->Control<QLineEdit>(name), QStringLiteral("kim"));

@@ -23,6 +23,7 @@ template <typename Control>
 Control* Add(QWidget& window, const char* name, Twips place) {
   auto* control = new Control(&window);
   control->setObjectName(QLatin1String(name));
+  DescribeForAssistiveTechnology(*control);
   control->setGeometry(place.left / TWIPS_PER_PIXEL, place.top / TWIPS_PER_PIXEL,
                        place.width / TWIPS_PER_PIXEL, place.height / TWIPS_PER_PIXEL);
   return control;
@@ -58,11 +59,19 @@ QPushButton* AddButton(QWidget& window, const char* name, std::u16string_view ca
                        Twips place) {
   auto* button = Add<QPushButton>(window, name, place);
   button->setText(ToQString(caption));
-  button->setAutoDefault(false);
+  // Enter and keypad Enter then press the focused button, as Space does. Outside a dialog this
+  // makes no button the window's default: Enter in a text box still presses none.
+  button->setAutoDefault(true);
   return button;
 }
 
 }  // namespace
+
+void DescribeForAssistiveTechnology(QWidget& widget) {
+  const AccessibleTexts& texts = AccessibleTextsOf(widget.objectName().toStdString());
+  widget.setAccessibleName(ToQString(texts.name));
+  widget.setAccessibleDescription(ToQString(texts.description));
+}
 
 Controls CreateControls(QWidget& window) {
   // Created in tab order, which Qt takes as the focus chain and as the stacking order: Help and
@@ -84,7 +93,7 @@ Controls CreateControls(QWidget& window) {
   c.cmdHelp = AddButton(window, "cmdHelp", HELP_CAPTION, {6720, 0, 735, 375});
   c.cmdQuit = AddButton(window, "cmdQuit", QUIT_CAPTION, {7440, 0, 735, 375});
 
-  // A label names its box for assistive technology; no caption has an access key.
+  // Assistive technology tells which label captions which box; no caption has an access key.
   lblC1->setBuddy(c.txtCInput);
   lblK1->setBuddy(c.txtKOutput);
   lblK2->setBuddy(c.txtKInput);

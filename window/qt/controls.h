@@ -28,6 +28,9 @@ struct Controls {
   QPushButton* cmdQuit;
 };
 
+// Gives the widget the accessible name and description of its object name, a control name.
+void DescribeForAssistiveTechnology(QWidget& widget);
+
 // Creates all fifteen controls as children of `window`, each named by its control name.
 Controls CreateControls(QWidget& window);
 

@@ -1,5 +1,6 @@
 #include "window/qt/main_window.h"
 
+#include <QAccessibleWidget>
 #include <QCloseEvent>
 #include <QDir>
 #include <QIcon>
@@ -25,13 +26,23 @@ QIcon ProgramIcon() {
   return icon;
 }
 
+// Qt tells assistive technology that a plain top-level widget is a filler; this one is the
+// program's frame.
+QAccessibleInterface* AccessibleFrame(const QString& /*className*/, QObject* object) {
+  auto* window = qobject_cast<MainWindow*>(object);
+  return window != nullptr ? new QAccessibleWidget(window, QAccessible::Window) : nullptr;
+}
+
 }  // namespace
 
 MainWindow::MainWindow()
     : controls_(CreateControls(*this)),
       services_(*this, controls_),
       handlers_(services_, CodePage::System()) {
+  static const bool accessibleAsAFrame = (QAccessible::installFactory(AccessibleFrame), true);
+  Q_UNUSED(accessibleAsAFrame);
   setObjectName(QStringLiteral("frmZolvane"));
+  DescribeForAssistiveTechnology(*this);
   setWindowTitle(ToQString(PROGRAM_TITLE));
   setWindowIcon(ProgramIcon());
   setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |

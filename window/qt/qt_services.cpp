@@ -4,13 +4,13 @@
 #include <QDesktopServices>
 #include <QFile>
 #include <QLineEdit>
-#include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QUrl>
 #include <algorithm>
 #include <filesystem>
 
 #include "window/qt/atomic_file.h"
+#include "window/qt/message_box.h"
 #include "window/qt/qt_string.h"
 
 namespace zolvane {
@@ -48,22 +48,7 @@ QtServices::QtServices(QWidget& window, const Controls& controls)
 
 MessageAnswer QtServices::ShowMessage(std::u16string_view text, MessageButtons buttons,
                                       std::u16string_view title) {
-  const bool question = buttons == MessageButtons::YesNo;
-  QMessageBox box(QMessageBox::Information, ToQString(title), ToQString(text),
-                  question ? QMessageBox::Yes | QMessageBox::No : QMessageBox::Ok,
-                  window_.isVisible() ? &window_ : nullptr);
-  box.setTextFormat(Qt::PlainText);
-  box.setDefaultButton(question ? QMessageBox::Yes : QMessageBox::Ok);
-  // The program ends only through EndProgram, not when its last visible window closes.
-  box.setAttribute(Qt::WA_QuitOnClose, false);
-  switch (box.exec()) {
-    case QMessageBox::Yes:
-      return MessageAnswer::Yes;
-    case QMessageBox::No:
-      return MessageAnswer::No;
-    default:
-      return MessageAnswer::Ok;
-  }
+  return RunMessageBox(window_.isVisible() ? &window_ : nullptr, text, buttons, title);
 }
 
 std::u16string QtServices::ReadText(TextBox box) {
