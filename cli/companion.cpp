@@ -1,8 +1,6 @@
 #include "cli/companion.h"
 
-#include <istream>
 #include <optional>
-#include <ostream>
 
 #include "cli/default_dictionary.h"
 #include "conversion/convert_request.h"
@@ -13,29 +11,35 @@
 namespace zolvane {
 namespace {
 
+constexpr std::u16string_view kDictionaryOption = u"--dictionary";
+constexpr std::u16string_view kDictionaryOptionWithValue = u"--dictionary=";
+
 struct Options {
-  std::optional<std::string> dictionary;
+  std::optional<Argument> dictionary;
   Direction direction = Direction::ChineseToKorean;
-  std::span<const std::string> texts;
+  std::span<const Argument> texts;
 };
 
-std::optional<Options> ParseOptions(std::span<const std::string> arguments) {
+std::optional<Options> ParseOptions(std::span<const Argument> arguments) {
   Options options;
   std::size_t i = 0;
-  for (; i < arguments.size() && arguments[i].starts_with("--"); ++i) {
-    const std::string& option = arguments[i];
-    if (option == "--dictionary" && i + 1 < arguments.size()) {
+  for (; i < arguments.size() && arguments[i].text.starts_with(u"--"); ++i) {
+    const Argument& option = arguments[i];
+    if (option.text == kDictionaryOption && i + 1 < arguments.size()) {
       options.dictionary = arguments[++i];
-    } else if (option.starts_with("--dictionary=")) {
-      options.dictionary = option.substr(std::string_view("--dictionary=").size());
+    } else if (option.text.starts_with(kDictionaryOptionWithValue)) {
+      // The option's name is ASCII, as many bytes or code units as characters.
+      const std::size_t length = kDictionaryOptionWithValue.size();
+      options.dictionary =
+          Argument{option.text.substr(length), option.file.native().substr(length)};
     } else {
       return std::nullopt;
     }
   }
   if (i == arguments.size()) return std::nullopt;
-  if (arguments[i] == "c2k") {
+  if (arguments[i].text == u"c2k") {
     options.direction = Direction::ChineseToKorean;
-  } else if (arguments[i] == "k2c") {
+  } else if (arguments[i].text == u"k2c") {
     options.direction = Direction::KoreanToChinese;
   } else {
     return std::nullopt;
@@ -56,13 +60,20 @@ std::u16string WithLineFeeds(std::u16string_view resultText) {
 
 class Companion {
  public:
-  Companion(const Options& options, const CodePage& codePage, std::ostream& out, std::ostream& err)
-      : options_(options), codePage_(codePage), out_(out), err_(err) {}
+  Companion(const Options& options, CompanionStreams& streams)
+      : options_(options), streams_(streams) {}
 
   bool Load() {
-    const std::string file = options_.dictionary ? *options_.dictionary : DefaultDictionary();
-    if (LoadDictionary(dictionary_, file, codePage_) == LoadStatus::Loaded) return true;
-    Report(CantOpenMessage(codePage_.Decode(file)));
+    const CodePage codePage = CodePage::System();
+    Argument file;
+    if (options_.dictionary) {
+      file = *options_.dictionary;
+    } else {
+      file.file = DefaultDictionary();
+      file.text = codePage.FileNameText(file.file);
+    }
+    if (LoadDictionary(dictionary_, file.file, codePage) == LoadStatus::Loaded) return true;
+    Report(CantOpenMessage(file.text));
     return false;
   }
 
@@ -75,12 +86,8 @@ class Companion {
       Report(NotFoundMessage(options_.direction));
       return;
     }
-    try {
-      const std::string bytes = codePage_.Encode(WithLineFeeds(conversion.resultText));
-      out_.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-      out_.flush();
-    } catch (const EncodingError&) {
-      Report(UnrepresentableResultMessage(codePage_.Decode(codePage_.name())));
+    if (!streams_.WriteOutput(WithLineFeeds(conversion.resultText))) {
+      Report(UnrepresentableResultMessage(streams_.OutputCodePageName()));
     }
   }
 
@@ -89,24 +96,11 @@ class Companion {
  private:
   void Report(std::u16string_view message) {
     allFound_ = false;
-    err_ << EncodeMessage(message) << '\n';
-  }
-
-  // A message that the code page cannot carry keeps its ASCII and marks the rest with "?".
-  std::string EncodeMessage(std::u16string_view message) const {
-    try {
-      return codePage_.Encode(message);
-    } catch (const EncodingError&) {
-      std::string ascii;
-      for (const char16_t c : message) ascii.push_back(c < 0x80 ? static_cast<char>(c) : '?');
-      return ascii;
-    }
+    streams_.WriteError(std::u16string(message) + u"\n");
   }
 
   const Options& options_;
-  const CodePage& codePage_;
-  std::ostream& out_;
-  std::ostream& err_;
+  CompanionStreams& streams_;
   Dictionary dictionary_;
   bool allFound_ = true;
 };
@@ -126,47 +120,38 @@ class RequestLines final : public LineConsumer {
   std::u16string line_;
 };
 
-void RunInputLines(std::istream& in, const CodePage& codePage, Companion& companion) {
+void RunInputLines(CompanionStreams& streams, Companion& companion) {
   RequestLines requests(companion);
   LineReader lines(requests);
-  StreamDecoder decoder(codePage);
-  std::u16string decoded;
-  std::string line;
-  // Reading line by line keeps an interactive session answering each request at once.
-  while (std::getline(in, line)) {
-    if (!in.eof()) line.push_back('\n');
-    decoded.clear();
-    decoder.Feed(line, decoded);
-    lines.Feed(decoded);
+  std::u16string input;
+  while (streams.ReadInput(input)) {
+    lines.Feed(input);
+    input.clear();
   }
-  decoded.clear();
-  decoder.Finish(decoded);
-  lines.Feed(decoded);
   lines.Finish();
 }
 
 }  // namespace
 
-int RunCompanion(std::span<const std::string> arguments, std::istream& in, std::ostream& out,
-                 std::ostream& err) {
-  for (const std::string& argument : arguments) {
-    if (argument == "--help") {
-      out << COMPANION_USAGE;
+int RunCompanion(std::span<const Argument> arguments, CompanionStreams& streams) {
+  const std::u16string usage(COMPANION_USAGE.begin(), COMPANION_USAGE.end());
+  for (const Argument& argument : arguments) {
+    if (argument.text == u"--help") {
+      streams.WriteOutput(usage);
       return kAllFound;
     }
   }
   const std::optional<Options> options = ParseOptions(arguments);
   if (!options) {
-    err << COMPANION_USAGE;
+    streams.WriteError(usage);
     return kUsageOrLoadError;
   }
-  const CodePage codePage = CodePage::System();
-  Companion companion(*options, codePage, out, err);
+  Companion companion(*options, streams);
   if (!companion.Load()) return kUsageOrLoadError;
   if (options->texts.empty()) {
-    RunInputLines(in, codePage, companion);
+    RunInputLines(streams, companion);
   } else {
-    for (const std::string& text : options->texts) companion.Run(codePage.Decode(text));
+    for (const Argument& text : options->texts) companion.Run(text.text);
   }
   return companion.Status();
 }

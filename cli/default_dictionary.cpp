@@ -8,7 +8,7 @@
 
 namespace zolvane {
 
-std::string DefaultDictionary() {
+std::filesystem::path DefaultDictionary() {
   std::vector<std::filesystem::path> places{DICTIONARY_FILE_NAME};
   if (const auto user = UserZolvaneFolder()) places.push_back(*user / DICTIONARY_FILE_NAME);
   if (const auto executable = ExecutableFolder()) {
@@ -16,7 +16,7 @@ std::string DefaultDictionary() {
   }
   for (const std::filesystem::path& place : places) {
     std::error_code error;
-    if (std::filesystem::exists(place, error)) return place.lexically_normal().string();
+    if (std::filesystem::exists(place, error)) return place.lexically_normal();
   }
   return DICTIONARY_FILE_NAME;
 }

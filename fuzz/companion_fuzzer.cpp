@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "check.h"
+#include "cli/code_page_streams.h"
 #include "cli/companion.h"
 #include "conversion/user_texts.h"
 #include "fuzz_input.h"
@@ -86,15 +87,19 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const std::string_view requestBytes =
       nul == std::string_view::npos ? std::string_view() : rest.substr(nul + 1);
 
-  std::vector<std::string> arguments = {"--dictionary", fuzz::ScratchFile().string(),
-                                        direction == Direction::ChineseToKorean ? "c2k" : "k2c"};
   const CodePage codePage = CodePage::System();
   FUZZ_CHECK(codePage.name() == "UTF-8");
+  const auto argument = [&codePage](const std::string& text) {
+    return Argument{codePage.Decode(text), text};
+  };
+  std::vector<Argument> arguments = {
+      argument("--dictionary"), argument(fuzz::ScratchFile().string()),
+      argument(direction == Direction::ChineseToKorean ? "c2k" : "k2c")};
   std::vector<std::u16string> requests;
   if (asArguments) {
     for (std::string& text : fuzz::SplitAtNul(requestBytes)) {
       requests.push_back(codePage.Decode(text));
-      arguments.push_back(std::move(text));
+      arguments.push_back(argument(text));
     }
   } else {
     requests = reference::Lines(codePage.Decode(requestBytes));
@@ -103,9 +108,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   std::istringstream in{std::string(asArguments ? std::string_view() : requestBytes)};
   std::ostringstream out;
   std::ostringstream err;
-  const int status = RunCompanion(arguments, in, out, err);
+  CodePageStreams streams(in, out, err, codePage);
+  const int status = RunCompanion(arguments, streams);
 
-  if (std::find(arguments.begin(), arguments.end(), "--help") != arguments.end()) {
+  if (std::any_of(arguments.begin(), arguments.end(),
+                  [](const Argument& argument) { return argument.text == u"--help"; })) {
     FUZZ_CHECK(status == kAllFound && !out.str().empty() && err.str().empty());
     return 0;
   }

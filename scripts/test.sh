@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds Zolvane and runs every test: the normal build, the whole suite
 # again under the address, leak and undefined-behaviour sanitizers, each fuzz target for a short
-# while from its seed corpus, the Windows build's tests under Wine, and the Debian package, built,
-# installed on this machine, used as a user would and removed again.
+# while from its seed corpus, the Windows build's tests under Wine (with the Western and the Korean
+# ANSI code page), and the Debian package, built, installed on this machine, used as a user would
+# and removed again.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -20,5 +21,6 @@ scripts/fuzz.sh 20
 cmake --preset windows
 cmake --build --preset windows
 ctest --preset windows
+ctest --preset windows-korean
 
 scripts/package-test.sh

@@ -1,6 +1,7 @@
 // The code page in which the program reads and writes its text files.
 #pragma once
 
+#include <filesystem>
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -25,6 +26,10 @@ class CodePage {
   explicit CodePage(std::string name);
 
   const std::string& name() const { return name_; }
+
+  // A file's name as text: on POSIX systems its bytes decoded in this code page, on Windows its
+  // own UTF-16 name.
+  std::u16string FileNameText(const std::filesystem::path& file) const;
 
   // Decodes a whole text; bytes that are invalid in the code page become U+FFFD.
   std::u16string Decode(std::string_view bytes) const;

@@ -91,6 +91,10 @@ std::string CodePage::Encode(std::u16string_view text) const {
   }
 }
 
+std::u16string CodePage::FileNameText(const std::filesystem::path& file) const {
+  return Decode(file.native());
+}
+
 std::string CodePage::EncodeTextFile(std::u16string_view text) const { return Encode(text); }
 
 class StreamDecoder::State {

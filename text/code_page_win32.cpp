@@ -156,6 +156,11 @@ std::string CodePage::Encode(std::u16string_view text) const {
   return encoded;
 }
 
+std::u16string CodePage::FileNameText(const std::filesystem::path& file) const {
+  const std::wstring& name = file.native();
+  return {name.begin(), name.end()};
+}
+
 std::string CodePage::EncodeTextFile(std::u16string_view text) const {
   std::string encoded = Encode(text);
   if (SupportedCodePage(name_) == CP_UTF8) encoded.insert(0, "\xEF\xBB\xBF");

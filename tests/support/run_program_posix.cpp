@@ -1,0 +1,67 @@
+// Running a program on POSIX systems, with posix_spawn.
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/wait.h>
+
+#include <fstream>
+
+#include "tests/support/read_file.h"
+#include "tests/support/run_program.h"
+
+extern char** environ;
+
+namespace zolvane {
+namespace {
+
+std::string_view NameOf(std::string_view variable) {
+  return variable.substr(0, variable.find('='));
+}
+
+}  // namespace
+
+ProgramRun RunProgram(const std::filesystem::path& program,
+                      const std::vector<std::string>& arguments,
+                      const std::filesystem::path& directory, std::string_view input,
+                      const std::vector<std::string>& variables) {
+  const std::filesystem::path in = directory / "stdin";
+  const std::filesystem::path out = directory / "stdout";
+  const std::filesystem::path err = directory / "stderr";
+  std::ofstream(in, std::ios::binary)
+      .write(input.data(), static_cast<std::streamsize>(input.size()));
+  posix_spawn_file_actions_t actions;
+  posix_spawn_file_actions_init(&actions);
+  posix_spawn_file_actions_addchdir_np(&actions, directory.c_str());
+  posix_spawn_file_actions_addopen(&actions, 0, in.c_str(), O_RDONLY, 0);
+  posix_spawn_file_actions_addopen(&actions, 1, out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+  posix_spawn_file_actions_addopen(&actions, 2, err.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+
+  std::vector<std::string> argumentCopies(arguments);
+  std::string programName = program.string();
+  std::vector<char*> argv{programName.data()};
+  for (std::string& argument : argumentCopies) argv.push_back(argument.data());
+  argv.push_back(nullptr);
+
+  std::vector<std::string> variableCopies(variables);
+  std::vector<char*> environment;
+  for (std::string& variable : variableCopies) environment.push_back(variable.data());
+  for (char** variable = environ; *variable != nullptr; ++variable) {
+    bool replaced = false;
+    for (const std::string& added : variables) replaced |= NameOf(added) == NameOf(*variable);
+    if (!replaced) environment.push_back(*variable);
+  }
+  environment.push_back(nullptr);
+
+  ProgramRun run;
+  pid_t pid = 0;
+  if (posix_spawn(&pid, program.c_str(), &actions, nullptr, argv.data(), environment.data()) == 0) {
+    int status = 0;
+    waitpid(pid, &status, 0);
+    run.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  }
+  posix_spawn_file_actions_destroy(&actions);
+  run.out = ReadFile(out).value_or("");
+  run.err = ReadFile(err).value_or("");
+  return run;
+}
+
+}  // namespace zolvane
