@@ -7,7 +7,7 @@
 #include <QtTest>
 #include <optional>
 
-#include "window_harness.h"
+#include "tests/window/window_harness.h"
 
 namespace zolvane {
 
