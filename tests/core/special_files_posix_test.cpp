@@ -3,7 +3,7 @@
 #include <sys/stat.h>
 
 #include "dictionary/load_dictionary.h"
-#include "temporary_directory.h"
+#include "tests/support/temporary_directory.h"
 
 namespace zolvane {
 namespace {
