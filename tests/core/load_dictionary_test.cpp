@@ -6,7 +6,8 @@
 #include <utility>
 #include <vector>
 
-#include "temporary_directory.h"
+#include "tests/support/temporary_directory.h"
+#include "tests/support/working_directory.h"
 
 namespace zolvane {
 namespace {
@@ -237,11 +238,10 @@ TEST_F(LoadDictionaryTest, ReportsFilesThatCannotBeRead) {
 
 TEST_F(LoadDictionaryTest, TheProgramsFormReadsZolvaneDatInTheCurrentDirectory) {
   directory_.Write("ZOLVANE.DAT", "\xEF\xBB\xBF金:kim\r\n");
-  const std::filesystem::path previous = std::filesystem::current_path();
-  std::filesystem::current_path(directory_.path());
-  const LoadStatus status = LoadDictionary(dictionary_);
-  std::filesystem::current_path(previous);
-  ASSERT_EQ(LoadStatus::Loaded, status);
+  {
+    const WorkingDirectory inDirectory(directory_.path());
+    ASSERT_EQ(LoadStatus::Loaded, LoadDictionary(dictionary_));
+  }
   EXPECT_EQ((Entries{{u"金", u"kim"}}), EntriesOf(dictionary_));
 }
 

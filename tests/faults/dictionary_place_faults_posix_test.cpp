@@ -12,9 +12,9 @@
 #include <cstring>
 #include <string>
 
-#include "core/temporary_directory.h"
 #include "dictionary/load_dictionary.h"
-#include "faults/child_process.h"
+#include "tests/support/child_process.h"
+#include "tests/support/temporary_directory.h"
 
 namespace zolvane {
 namespace {

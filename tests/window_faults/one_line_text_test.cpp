@@ -1,5 +1,5 @@
-// The input boxes' validator, which keeps only whole characters.
-#include "window/qt/whole_characters.h"
+// The input boxes' validator, which keeps one line of whole characters.
+#include "window/qt/one_line_text.h"
 
 #include <gtest/gtest.h>
 
@@ -13,7 +13,7 @@ struct Case {
   int keptPosition;
 };
 
-TEST(WholeCharactersTest, DropsEverySurrogateWithoutItsPartner) {
+TEST(OneLineTextTest, DropsEverySurrogateWithoutItsPartnerAndMakesEachLineBreakASpace) {
   const Case cases[] = {
       {u"abc", 3, u"abc", 3},
       {u"a\U00020000b", 2, u"a\U00020000b", 2},  // a pair stays
@@ -26,8 +26,13 @@ TEST(WholeCharactersTest, DropsEverySurrogateWithoutItsPartner) {
        1, u"abc", 1},                                  // after the caret: the caret stays
       {u"\xD840\xD840\xDC00", 3, u"\xD840\xDC00", 2},  // the second first half has a partner
       {u"\xDC00\xD840", 0, u"", 0},
+      {u"a\r\nb", 4, u"a b", 3},                       // CR LF is one line break
+      {u"a\r\nb", 1, u"a b", 1},                       // before the caret only
+      {u"a\rb\nc\u2028d\u2029e", 9, u"a b c d e", 9},  // every kind of line break
+      {u"a\n\rb", 4, u"a  b", 4},                      // LF CR is two
+      {u"\r\n\r\n", 4, u"  ", 2},
   };
-  const WholeCharacters validator;
+  const OneLineText validator;
   for (const Case& c : cases) {
     QString text = QString::fromUtf16(c.input);
     int position = c.position;
