@@ -1,7 +1,5 @@
 #include "bench_dictionaries.h"
 
-#include <stdlib.h>
-
 #include <algorithm>
 #include <fstream>
 #include <random>
@@ -10,6 +8,7 @@
 #include "conversion/romanization.h"
 #include "dictionary/dictionary.h"
 #include "dictionary/load_dictionary.h"
+#include "tests/support/temporary_directory.h"
 #include "text/code_page.h"
 
 namespace zolvane::bench {
@@ -94,28 +93,12 @@ std::string StandInText(int lines) {
 // Holds the generated files and removes them when the benchmarks end.
 class GeneratedFiles {
  public:
-  GeneratedFiles() {
-    std::string pattern =
-        (std::filesystem::temp_directory_path() / "zolvane-bench-XXXXXX").string();
-    directory_ = mkdtemp(pattern.data());
-  }
-  GeneratedFiles(const GeneratedFiles&) = delete;
-  GeneratedFiles& operator=(const GeneratedFiles&) = delete;
-  ~GeneratedFiles() {
-    std::error_code ignored;
-    std::filesystem::remove_all(directory_, ignored);
-  }
-
   std::filesystem::path Write(const std::string& name, int lines) const {
-    const std::filesystem::path file = directory_ / name;
-    const std::string bytes = StandInText(lines);
-    std::ofstream(file, std::ios::binary)
-        .write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-    return file;
+    return directory_.Write(name, StandInText(lines));
   }
 
  private:
-  std::filesystem::path directory_;
+  TemporaryDirectory directory_;
 };
 
 const GeneratedFiles& Generated() {
@@ -141,6 +124,35 @@ const DictionaryFile& BundledDictionary() {
 std::filesystem::path BundledDataDirectory() {
   const std::filesystem::path& file = BundledDictionary().path;
   return file.filename() == DICTIONARY_FILE_NAME ? file.parent_path() : std::filesystem::path();
+}
+
+LookupUnits UnitsOfLookupReadings(const Dictionary& dictionary) {
+  LookupUnits units;
+  for (const Reading& reading : LookupReadings) {
+    const EntryList entries = dictionary.EntriesWithKorean(reading.romanized);
+    if (entries.empty()) {
+      units.missing += CodePage("UTF-8").Encode(reading.romanized) + " ";
+      continue;
+    }
+    units.hanja.emplace_back(dictionary.strChinese(*entries.begin()));
+    units.syllables.push_back(reading.romanized);
+  }
+  return units;
+}
+
+std::u16string LookupUnits::HanjaText() const {
+  std::u16string text;
+  for (const std::u16string& unit : hanja) text += unit;
+  return text;
+}
+
+std::u16string LookupUnits::SyllableText() const {
+  std::u16string text;
+  for (const std::u16string& unit : syllables) {
+    if (!text.empty()) text += u' ';
+    text += unit;
+  }
+  return text;
 }
 
 const DictionaryFile& FullDictionary() {

@@ -4,6 +4,9 @@
 #include <array>
 #include <filesystem>
 #include <string>
+#include <vector>
+
+#include "dictionary/dictionary.h"
 
 namespace zolvane::bench {
 
@@ -31,5 +34,20 @@ struct Reading {
 
 // Ten common syllables, from ones that many Hanja share to ones that few do.
 extern const std::array<Reading, 10> LookupReadings;
+
+// The ten units of either half that the LookupReadings give in a dictionary.
+struct LookupUnits {
+  // The first Hanja of each reading, in dictionary order, and the readings themselves.
+  std::vector<std::u16string> hanja;
+  std::vector<std::u16string> syllables;
+  // The readings that the dictionary lacks, in UTF-8, each followed by a space.
+  std::string missing;
+
+  // The input of either half: the Hanja side by side, the syllables set apart by spaces.
+  std::u16string HanjaText() const;
+  std::u16string SyllableText() const;
+};
+
+LookupUnits UnitsOfLookupReadings(const Dictionary& dictionary);
 
 }  // namespace zolvane::bench

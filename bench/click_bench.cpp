@@ -19,21 +19,14 @@
 #include "bench_dictionaries.h"
 #include "conversion/convert_request.h"
 #include "dictionary/load_dictionary.h"
+#include "tests/support/start_window.h"
+#include "tests/support/window_halves.h"
+#include "tests/support/working_directory.h"
 #include "window/qt/main_window.h"
 #include "window/qt/qt_string.h"
 
 namespace zolvane::bench {
 namespace {
-
-struct Half {
-  Direction direction;
-  const char* input;
-  const char* button;
-  const char* output;
-};
-
-constexpr Half kUpperHalf{Direction::ChineseToKorean, "txtCInput", "cmdC2K", "txtKOutput"};
-constexpr Half kLowerHalf{Direction::KoreanToChinese, "txtKInput", "cmdK2C", "txtCOutput"};
 
 // The input of a half and the text that its output box is to show after a click: the first Hanja
 // of each lookup reading for the upper half, the readings for the lower one.
@@ -48,17 +41,10 @@ std::optional<Request> RequestFor(Direction direction) {
       LoadStatus::Loaded) {
     return std::nullopt;
   }
-  std::u16string input;
-  for (const Reading& reading : LookupReadings) {
-    const EntryList entries = dictionary.EntriesWithKorean(reading.romanized);
-    if (entries.empty()) return std::nullopt;
-    if (direction == Direction::ChineseToKorean) {
-      input += dictionary.strChinese(*entries.begin());
-    } else {
-      if (!input.empty()) input += u' ';
-      input += reading.romanized;
-    }
-  }
+  const LookupUnits units = UnitsOfLookupReadings(dictionary);
+  if (!units.missing.empty()) return std::nullopt;
+  const std::u16string input =
+      direction == Direction::ChineseToKorean ? units.HanjaText() : units.SyllableText();
   const Conversion conversion = RunConvertRequest(direction, input, dictionary).conversion;
   if (!conversion.found) return std::nullopt;
   QString expected = ToQString(conversion.resultText);
@@ -69,21 +55,12 @@ std::optional<Request> RequestFor(Direction direction) {
 // The program's window, started in the directory of the bundled dictionary as the program is.
 class RunningWindow {
  public:
-  explicit RunningWindow(const std::filesystem::path& directory)
-      : previousDirectory_(QDir::currentPath()) {
-    QDir::setCurrent(QString::fromStdString(directory.string()));
+  explicit RunningWindow(const std::filesystem::path& directory) : inDirectory_(directory) {
     window_ = std::make_unique<MainWindow>();
-    started_ = QTest::qWaitFor([this] { return window_->isVisible(); }) &&
-               QTest::qWaitForWindowActive(window_.get());
-    // Lets the Activate handler, which follows from a zero-delay timer, run first.
-    QTest::qWait(20);
+    started_ = WaitUntilStarted(*window_);
   }
   RunningWindow(const RunningWindow&) = delete;
   RunningWindow& operator=(const RunningWindow&) = delete;
-  ~RunningWindow() {
-    window_.reset();
-    QDir::setCurrent(previousDirectory_);
-  }
 
   bool started() const { return started_; }
 
@@ -93,12 +70,12 @@ class RunningWindow {
   }
 
  private:
-  QString previousDirectory_;
+  WorkingDirectory inDirectory_;
   std::unique_ptr<MainWindow> window_;
   bool started_ = false;
 };
 
-void ClickToText(benchmark::State& state, const Half& half) {
+void ClickToText(benchmark::State& state, const WindowHalf& half) {
   if (BundledDataDirectory().empty()) {
     state.SkipWithError("no data/ZOLVANE.DAT to start the window with");
     return;
@@ -113,9 +90,9 @@ void ClickToText(benchmark::State& state, const Half& half) {
     state.SkipWithError("the window did not start");
     return;
   }
-  auto* input = window.Control<QLineEdit>(half.input);
-  auto* button = window.Control<QPushButton>(half.button);
-  auto* output = window.Control<QPlainTextEdit>(half.output);
+  auto* input = window.Control<QLineEdit>(half.inputName);
+  auto* button = window.Control<QPushButton>(half.convertName);
+  auto* output = window.Control<QPlainTextEdit>(half.outputName);
   std::vector<double> clicks;
   for (auto _ : state) {
     input->setText(request->input);
@@ -139,8 +116,8 @@ void ClickToText(benchmark::State& state, const Half& half) {
   state.SetLabel(BundledDictionary().description);
 }
 
-void BM_Click_ChineseToKorean(benchmark::State& state) { ClickToText(state, kUpperHalf); }
-void BM_Click_KoreanToChinese(benchmark::State& state) { ClickToText(state, kLowerHalf); }
+void BM_Click_ChineseToKorean(benchmark::State& state) { ClickToText(state, UPPER_HALF); }
+void BM_Click_KoreanToChinese(benchmark::State& state) { ClickToText(state, LOWER_HALF); }
 
 }  // namespace
 

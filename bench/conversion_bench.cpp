@@ -33,21 +33,14 @@ std::u16string Repeated(std::u16string_view pattern) {
 
 // Ten units that each match: the first Hanja of ten readings, and those readings.
 void BM_ConvertChineseToKorean_Full(benchmark::State& state) {
-  std::u16string cleaned;
-  for (const Reading& reading : LookupReadings) {
-    cleaned += Full().strChinese(*Full().EntriesWithKorean(reading.romanized).begin());
-  }
+  const std::u16string cleaned = UnitsOfLookupReadings(Full()).HanjaText();
   for (auto _ : state) {
     benchmark::DoNotOptimize(RunConvertRequest(Direction::ChineseToKorean, cleaned, Full()));
   }
 }
 
 void BM_ConvertKoreanToChinese_Full(benchmark::State& state) {
-  std::u16string normalized;
-  for (const Reading& reading : LookupReadings) {
-    if (!normalized.empty()) normalized += u' ';
-    normalized += reading.romanized;
-  }
+  const std::u16string normalized = UnitsOfLookupReadings(Full()).SyllableText();
   for (auto _ : state) {
     benchmark::DoNotOptimize(RunConvertRequest(Direction::KoreanToChinese, normalized, Full()));
   }

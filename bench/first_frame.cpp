@@ -6,7 +6,6 @@
 // CLOCK_MONOTONIC time, in nanoseconds, at which the parent started the process. Prints the
 // nanoseconds from then to the first frame and the peak resident memory in KiB, then ends.
 #include <sys/resource.h>
-#include <time.h>
 
 #include <QApplication>
 #include <QLabel>
@@ -16,18 +15,11 @@
 #include <memory>
 #include <string_view>
 
+#include "monotonic_clock.h"
+#include "tests/support/window_size.h"
 #include "window/qt/main_window.h"
 
 namespace {
-
-constexpr int kWidth = 546;
-constexpr int kHeight = 330;
-
-long long MonotonicNanoseconds() {
-  timespec now{};
-  clock_gettime(CLOCK_MONOTONIC, &now);
-  return now.tv_sec * 1000000000LL + now.tv_nsec;
-}
 
 // A frame is painted when the event in which the window received its first paint event has been
 // handled: the toolkit paints every dirty widget of the window and then flushes the window's
@@ -52,7 +44,7 @@ class FirstFrameApplication : public QApplication {
  private:
   void Report() {
     reported_ = true;
-    const long long elapsed = MonotonicNanoseconds() - startNanoseconds_;
+    const long long elapsed = zolvane::bench::MonotonicNanoseconds() - startNanoseconds_;
     rusage usage{};
     getrusage(RUSAGE_SELF, &usage);
     std::printf("%lld %ld\n", elapsed, usage.ru_maxrss);
@@ -83,7 +75,7 @@ int main(int argc, char* argv[]) {
     application.Watch(*window);
   } else {
     window = std::make_unique<QWidget>();
-    window->setFixedSize(kWidth, kHeight);
+    window->setFixedSize(zolvane::WINDOW_WIDTH, zolvane::WINDOW_HEIGHT);
     if (mode == "text") {
       window->setFont(QFont(QStringLiteral("Arial"), 12));
       new QLabel(QStringLiteral("Zolvane"), window.get());

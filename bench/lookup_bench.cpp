@@ -18,39 +18,26 @@ namespace {
 
 struct LookupSetup {
   Dictionary dictionary;
-  // The first Hanja of each lookup reading, and the readings: the ten units of either half.
+  LookupUnits units;
   std::u16string hanja;
   std::u16string syllables;
-  std::vector<std::u16string> hanjaUnits;
-  std::vector<std::u16string> syllableUnits;
-  std::string missing;
 };
 
 const LookupSetup& Setup() {
   static const LookupSetup setup = [] {
     LookupSetup s;
     LoadDictionary(s.dictionary, BundledDictionary().path, CodePage("UTF-8"));
-    for (const Reading& reading : LookupReadings) {
-      const EntryList entries = s.dictionary.EntriesWithKorean(reading.romanized);
-      if (entries.empty()) {
-        s.missing += CodePage("UTF-8").Encode(reading.romanized) + " ";
-        continue;
-      }
-      const std::u16string hanja(s.dictionary.strChinese(*entries.begin()));
-      s.hanja += hanja;
-      s.hanjaUnits.push_back(hanja);
-      if (!s.syllables.empty()) s.syllables += u' ';
-      s.syllables += reading.romanized;
-      s.syllableUnits.push_back(reading.romanized);
-    }
+    s.units = UnitsOfLookupReadings(s.dictionary);
+    s.hanja = s.units.HanjaText();
+    s.syllables = s.units.SyllableText();
     return s;
   }();
   return setup;
 }
 
 bool Ready(benchmark::State& state) {
-  if (Setup().missing.empty()) return true;
-  state.SkipWithError(("readings not in the dictionary: " + Setup().missing).c_str());
+  if (Setup().units.missing.empty()) return true;
+  state.SkipWithError(("readings not in the dictionary: " + Setup().units.missing).c_str());
   return false;
 }
 
@@ -79,7 +66,7 @@ void IndexTenUnits(benchmark::State& state, Direction direction) {
   if (!Ready(state)) return;
   const LookupSetup& s = Setup();
   const bool chinese = direction == Direction::ChineseToKorean;
-  const auto& units = chinese ? s.hanjaUnits : s.syllableUnits;
+  const auto& units = chinese ? s.units.hanja : s.units.syllables;
   std::size_t found = 0;
   for (auto _ : state) {
     found = 0;
@@ -113,7 +100,7 @@ void UnorderedMapTenUnits(benchmark::State& state, Direction direction) {
                                      : s.dictionary.strKorean(entry));
     map[key].push_back(static_cast<std::int16_t>(entry));
   }
-  const auto& units = chinese ? s.hanjaUnits : s.syllableUnits;
+  const auto& units = chinese ? s.units.hanja : s.units.syllables;
   std::size_t found = 0;
   for (auto _ : state) {
     found = 0;

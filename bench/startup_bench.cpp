@@ -5,7 +5,6 @@
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
 #include <sys/wait.h>
-#include <time.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -18,6 +17,8 @@
 #include <vector>
 
 #include "bench_dictionaries.h"
+#include "monotonic_clock.h"
+#include "tests/support/temporary_directory.h"
 
 extern char** environ;
 
@@ -34,9 +35,6 @@ struct Launch {
 class ChildEnvironment {
  public:
   ChildEnvironment() {
-    std::string pattern =
-        (std::filesystem::temp_directory_path() / "zolvane-runtime-XXXXXX").string();
-    runtimeDirectory_ = mkdtemp(pattern.data());
     for (char** variable = environ; *variable != nullptr; ++variable) {
       const std::string_view entry(*variable);
       if (!entry.starts_with("QT_QPA_PLATFORM=") && !entry.starts_with("XDG_RUNTIME_DIR=")) {
@@ -44,30 +42,20 @@ class ChildEnvironment {
       }
     }
     strings_.push_back("QT_QPA_PLATFORM=offscreen");
-    strings_.push_back("XDG_RUNTIME_DIR=" + runtimeDirectory_.string());
+    strings_.push_back("XDG_RUNTIME_DIR=" + runtimeDirectory_.path().string());
     for (std::string& string : strings_) pointers_.push_back(string.data());
     pointers_.push_back(nullptr);
   }
   ChildEnvironment(const ChildEnvironment&) = delete;
   ChildEnvironment& operator=(const ChildEnvironment&) = delete;
-  ~ChildEnvironment() {
-    std::error_code ignored;
-    std::filesystem::remove_all(runtimeDirectory_, ignored);
-  }
 
   char** get() { return pointers_.data(); }
 
  private:
-  std::filesystem::path runtimeDirectory_;
+  TemporaryDirectory runtimeDirectory_;
   std::vector<std::string> strings_;
   std::vector<char*> pointers_;
 };
-
-long long MonotonicNanoseconds() {
-  timespec now{};
-  clock_gettime(CLOCK_MONOTONIC, &now);
-  return now.tv_sec * 1000000000LL + now.tv_nsec;
-}
 
 // Runs the first-frame program in `directory`. Between fork and exec the child only does what is
 // safe there: it takes the time and writes it out by hand.

@@ -9,8 +9,8 @@
 #include <string_view>
 #include <vector>
 
-#include "temporary_directory.h"
 #include "tests/support/run_program.h"
+#include "tests/support/temporary_directory.h"
 
 namespace zolvane {
 

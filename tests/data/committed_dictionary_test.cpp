@@ -11,18 +11,13 @@
 #include <string>
 
 #include "conversion/romanization.h"
+#include "tests/support/read_file.h"
 #include "tools/bundled_dictionary.h"
 #include "tools/dictionary_sources.h"
 #include "tools/dictionary_text.h"
 
 namespace zolvane {
 namespace {
-
-std::string ReadBytes(const char* file) {
-  std::ifstream stream(file, std::ios::binary);
-  EXPECT_TRUE(stream) << file;
-  return {std::istreambuf_iterator<char>(stream), std::istreambuf_iterator<char>()};
-}
 
 // The dictionary as the generator builds it from the installed Debian data, built once.
 const BundledDictionary& Regenerated() {
@@ -58,7 +53,7 @@ std::string LineAt(const std::string& bytes, std::size_t at) {
 }
 
 TEST(CommittedDictionaryTest, CommittedFileIsExactlyWhatTheGeneratorWrites) {
-  const std::string committed = ReadBytes(COMMITTED_DICTIONARY);
+  const std::string committed = ReadFile(COMMITTED_DICTIONARY).value();
   const std::string regenerated = DictionaryFileBytes(Regenerated());
   const auto [mismatch, unused] =
       std::mismatch(committed.begin(), committed.end(), regenerated.begin(), regenerated.end());
@@ -84,7 +79,7 @@ TEST(CommittedDictionaryTest, EveryReadingNormalizesToItself) {
 }
 
 TEST(CommittedDictionaryTest, CountsAreThoseTheReadmeStates) {
-  const std::string readme = ReadBytes(ZOLVANE_README);
+  const std::string readme = ReadFile(ZOLVANE_README).value();
   ExpectCounts(ReadmeCounts(readme, "Korean education Hanja"),
                CountPart(Regenerated().educationHanja), "education Hanja");
   ExpectCounts(ReadmeCounts(readme, "Other characters of KS X 1001"),

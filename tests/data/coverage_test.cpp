@@ -8,6 +8,7 @@
 #include <stdexcept>
 #include <string>
 
+#include "tests/support/read_file.h"
 #include "tools/gzip_file.h"
 
 namespace zolvane {
@@ -65,9 +66,7 @@ TEST(GzipFileTest, ReadsAPageAndRejectsATruncatedOrMissingOne) {
   gzclose(out);
   EXPECT_EQ(page, ReadGzipFile(path));
 
-  std::ifstream whole(path, std::ios::binary);
-  const std::string bytes((std::istreambuf_iterator<char>(whole)),
-                          std::istreambuf_iterator<char>());
+  const std::string bytes = ReadFile(path).value();
   const std::string truncated = testing::TempDir() + "truncated.1.gz";
   std::ofstream(truncated, std::ios::binary) << bytes.substr(0, bytes.size() - 6);
   EXPECT_THROW(ReadGzipFile(truncated), std::runtime_error);

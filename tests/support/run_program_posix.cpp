@@ -5,17 +5,13 @@
 
 #include <fstream>
 
+#include "tests/support/read_file.h"
 #include "tests/support/run_program.h"
 
 extern char** environ;
 
 namespace zolvane {
 namespace {
-
-std::string ReadFile(const std::filesystem::path& file) {
-  std::ifstream in(file, std::ios::binary);
-  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
 
 std::string_view NameOf(std::string_view variable) {
   return variable.substr(0, variable.find('='));
@@ -63,8 +59,8 @@ ProgramRun RunProgram(const std::filesystem::path& program,
     run.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
   }
   posix_spawn_file_actions_destroy(&actions);
-  run.out = ReadFile(out);
-  run.err = ReadFile(err);
+  run.out = ReadFile(out).value_or("");
+  run.err = ReadFile(err).value_or("");
   return run;
 }
 

@@ -3,16 +3,12 @@
 
 #include <fstream>
 
+#include "tests/support/read_file.h"
 #include "tests/support/run_program.h"
 #include "text/code_page.h"
 
 namespace zolvane {
 namespace {
-
-std::string ReadFile(const std::filesystem::path& file) {
-  std::ifstream in(file, std::ios::binary);
-  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
 
 std::wstring Wide(std::string_view utf8) {
   const std::u16string text = CodePage("UTF-8").Decode(utf8);
@@ -122,8 +118,8 @@ ProgramRun RunProgram(const std::filesystem::path& program,
       }
     }
   }
-  run.out = ReadFile(directory / "stdout");
-  run.err = ReadFile(directory / "stderr");
+  run.out = ReadFile(directory / "stdout").value_or("");
+  run.err = ReadFile(directory / "stderr").value_or("");
   return run;
 }
 

@@ -10,18 +10,14 @@
 #include <iterator>
 #include <string>
 
-#include "tests/core/temporary_directory.h"
+#include "tests/support/read_file.h"
+#include "tests/support/temporary_directory.h"
 #include "window/service_failure.h"
 
 namespace zolvane {
 namespace {
 
 namespace fs = std::filesystem;
-
-std::string ReadFile(const fs::path& file) {
-  std::ifstream in(file, std::ios::binary);
-  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
 
 void Replace(const fs::path& file, std::string_view bytes) {
   ReplaceFileAtomically(QString::fromStdString(file.string()),

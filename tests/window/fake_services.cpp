@@ -1,4 +1,4 @@
-#include "fake_services.h"
+#include "tests/window/fake_services.h"
 
 #include <gtest/gtest.h>
 

@@ -8,8 +8,9 @@
 #include <string>
 #include <vector>
 
-#include "fake_services.h"
-#include "tests/core/temporary_directory.h"
+#include "tests/support/temporary_directory.h"
+#include "tests/support/window_halves.h"
+#include "tests/window/fake_services.h"
 
 namespace zolvane {
 namespace {
@@ -45,19 +46,14 @@ class HandlersTest : public testing::Test {
   Handlers handlers{services, CodePage("UTF-8"), directory_.path() / "ZOLVANE.DAT"};
 };
 
-// One half of the window, as a test drives it.
-struct Half {
-  const char* name;
-  TextBox input;
-  TextBox output;
+// One half of the window, with the handlers of its buttons.
+struct Half : WindowHalf {
   void (Handlers::*convert)() noexcept;
   void (Handlers::*clear)() noexcept;
 };
 
-const Half kUpper{"upper", TextBox::txtCInput, TextBox::txtKOutput, &Handlers::cmdC2K_Click,
-                  &Handlers::cmdCClear_Click};
-const Half kLower{"lower", TextBox::txtKInput, TextBox::txtCOutput, &Handlers::cmdK2C_Click,
-                  &Handlers::cmdKClear_Click};
+const Half kUpper{UPPER_HALF, &Handlers::cmdC2K_Click, &Handlers::cmdCClear_Click};
+const Half kLower{LOWER_HALF, &Handlers::cmdK2C_Click, &Handlers::cmdKClear_Click};
 
 std::string HalfName(const testing::TestParamInfo<Half>& info) { return info.param.name; }
 void PrintTo(const Half& half, std::ostream* out) { *out << half.name; }

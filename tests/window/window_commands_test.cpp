@@ -7,7 +7,7 @@
 #include <QtTest>
 #include <optional>
 
-#include "window_harness.h"
+#include "tests/window/window_harness.h"
 
 namespace zolvane {
 
@@ -43,6 +43,7 @@ class WindowCommandsTest : public QObject {
   void lowerConvertAsAUserDoesIt();
   void lowerConvertReadsHangulAsItsRomanization();
   void aConversionAppendsWhateverTheSelection();
+  void aNewResultShowsFromItsFirstLine();
   void aLookupThatFindsNothingSaysSo();
   void aNormalizedTextLongerThanTheLimitStaysWhole();
   void clearEmptiesItsInputOnly();
@@ -100,6 +101,38 @@ void WindowCommandsTest::aConversionAppendsWhateverTheSelection() {
   QTest::mouseClick(harness_->Control<QPushButton>("cmdCClear"), Qt::LeftButton);
   harness_->Convert("txtCInput", QStringLiteral("今"), "cmdC2K");
   QCOMPARE(output->toPlainText(), QStringLiteral("mine金：kim   kum   \n今：kum   \n"));
+}
+
+void WindowCommandsTest::aNewResultShowsFromItsFirstLine() {
+  QVERIFY(harness_->Start());
+  auto* output = harness_->Control<QPlainTextEdit>("txtKOutput");
+  const auto firstShownLine = [output] {
+    return output->cursorForPosition(output->viewport()->rect().topLeft()).blockNumber();
+  };
+  const auto lastShownLine = [output] {
+    return output->cursorForPosition(output->viewport()->rect().bottomLeft()).blockNumber();
+  };
+  const auto convert = [this](const QString& text) {
+    QTest::mouseClick(harness_->Control<QPushButton>("cmdCClear"), Qt::LeftButton);
+    harness_->Convert("txtCInput", text, "cmdC2K");
+  };
+  const QString tenLines = QStringLiteral("金今").repeated(5);
+
+  convert(tenLines);
+  QCOMPARE(output->document()->blockCount(), 11);
+  QCOMPARE(firstShownLine(), 0);
+  QVERIFY(lastShownLine() < 9);
+  QVERIFY(output->textCursor().atEnd());
+
+  convert(tenLines);
+  QCOMPARE(firstShownLine(), 10);
+  QVERIFY(output->textCursor().atEnd());
+
+  // A result shorter than the box shows whole, under the lines before it.
+  convert(QStringLiteral("金"));
+  QVERIFY(firstShownLine() < 20);
+  QCOMPARE(lastShownLine(), 21);
+  QVERIFY(output->textCursor().atEnd());
 }
 
 void WindowCommandsTest::aLookupThatFindsNothingSaysSo() {

@@ -1,4 +1,4 @@
-#include "window_harness.h"
+#include "tests/window/window_harness.h"
 
 #include <QApplication>
 #include <QDesktopServices>
@@ -6,6 +6,10 @@
 #include <QFile>
 #include <QInputMethodEvent>
 #include <QtTest>
+#include <filesystem>
+
+#include "tests/support/read_file.h"
+#include "tests/support/start_window.h"
 
 namespace zolvane {
 namespace {
@@ -71,12 +75,9 @@ WindowHarness::~WindowHarness() {
 
 bool WindowHarness::Start() {
   window_ = std::make_unique<MainWindow>();
-  if (!QTest::qWaitFor([this] { return window_->isVisible(); })) return false;
-  if (!QTest::qWaitForWindowActive(window_.get())) return false;
-  // Qt focuses the first box of the focus chain by itself; the Activate handler follows from a
-  // zero-delay timer, which has to have run before the test acts.
-  QTest::qWait(20);
-  return QApplication::focusWidget() == Control<QLineEdit>("txtCInput");
+  // Qt focuses the first box of the focus chain by itself; the Activate handler does so too.
+  return WaitUntilStarted(*window_) &&
+         QApplication::focusWidget() == Control<QLineEdit>("txtCInput");
 }
 
 void WindowHarness::Convert(const char* input, const QString& text, const char* button) {
@@ -107,8 +108,8 @@ int RunUntilEnd(const std::function<void()>& action) {
 }
 
 QByteArray ReadFile(const QString& name) {
-  QFile file(name);
-  return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("(missing)");
+  return QByteArray::fromStdString(
+      ReadFile(std::filesystem::path(QFile::encodeName(name).toStdString())).value_or("(missing)"));
 }
 
 }  // namespace zolvane

@@ -10,7 +10,8 @@
 #include <QTextLayout>
 #include <QtTest>
 
-#include "window_harness.h"
+#include "tests/support/window_size.h"
+#include "tests/window/window_harness.h"
 
 namespace zolvane {
 
@@ -41,9 +42,9 @@ void WindowLayoutTest::theWindowHasItsSizeFrameAndIcon() {
   QVERIFY(harness_->Start());
   QCOMPARE(harness_->window().objectName(), QStringLiteral("frmZolvane"));
   QCOMPARE(harness_->window().windowTitle(), QStringLiteral("Zolvane"));
-  QCOMPARE(harness_->window().size(), QSize(546, 330));
-  QCOMPARE(harness_->window().minimumSize(), QSize(546, 330));
-  QCOMPARE(harness_->window().maximumSize(), QSize(546, 330));
+  QCOMPARE(harness_->window().size(), QSize(WINDOW_WIDTH, WINDOW_HEIGHT));
+  QCOMPARE(harness_->window().minimumSize(), QSize(WINDOW_WIDTH, WINDOW_HEIGHT));
+  QCOMPARE(harness_->window().maximumSize(), QSize(WINDOW_WIDTH, WINDOW_HEIGHT));
   const Qt::WindowFlags flags = harness_->window().windowFlags();
   QVERIFY(flags.testFlag(Qt::WindowCloseButtonHint));
   QVERIFY(flags.testFlag(Qt::WindowSystemMenuHint));

@@ -2,6 +2,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QInputMethodEvent>
+#include <QMimeData>
 #include <QPlainTextEdit>
 #include <QtTest>
 
@@ -15,6 +16,17 @@ void Paste(QLineEdit* box, const QString& text) {
   QApplication::clipboard()->setText(text);
   QTest::mouseClick(box, Qt::LeftButton);
   QTest::keyClick(box, Qt::Key_V, Qt::ControlModifier);
+}
+
+// Drops as a user does: a drag that carries the text, let go over the box.
+void Drop(QLineEdit* box, const QString& text) {
+  QMimeData data;
+  data.setText(text);
+  const QPointF middle = QRectF(box->rect()).center();
+  QDragEnterEvent enter(middle.toPoint(), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+  QApplication::sendEvent(box, &enter);
+  QDropEvent drop(middle, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+  QApplication::sendEvent(box, &drop);
 }
 
 // An input method hands over a whole text in one commit.
@@ -39,6 +51,8 @@ class InputBoxesTest : public QObject {
   void theLimitNeverCutsACharacterInTwo();
   void everyKindOfCharacterInOneInput_data();
   void everyKindOfCharacterInOneInput();
+  void aLineBreakBecomesOneSpace_data();
+  void aLineBreakBecomesOneSpace();
 
  private:
   std::unique_ptr<WindowHarness> harness_;
@@ -152,6 +166,55 @@ void InputBoxesTest::everyKindOfCharacterInOneInput() {
 
   QTest::mouseClick(harness_->Control<QPushButton>(qPrintable(button)), Qt::LeftButton);
   QCOMPARE(box->text(), cleaned);
+  QCOMPARE(harness_->Control<QPlainTextEdit>(qPrintable(output))->toPlainText(), lines);
+  QVERIFY(harness_->answerer.seen.isEmpty());
+}
+
+void InputBoxesTest::aLineBreakBecomesOneSpace_data() {
+  QTest::addColumn<QString>("input");
+  QTest::addColumn<QString>("button");
+  QTest::addColumn<QString>("output");
+  QTest::addColumn<bool>("dropped");
+  QTest::addColumn<QString>("text");
+  QTest::addColumn<QString>("shown");
+  QTest::addColumn<QString>("lines");
+  QTest::newRow("three lines pasted above")
+      << "txtCInput"
+      << "cmdC2K"
+      << "txtKOutput" << false << QStringLiteral("金\r\n山\r\n今\r\n")
+      << QStringLiteral("金 山 今 ") << QStringLiteral("金：kim   kum   \n山：\n今：kum   \n");
+  QTest::newRow("every kind pasted below")
+      << "txtKInput"
+      << "cmdK2C"
+      << "txtCOutput" << false << QString::fromUtf16(u"kim\rkum\nkim\u2028kum\u2029kim")
+      << QStringLiteral("kim kum kim kum kim")
+      << QStringLiteral("kim：金\nkum：今金\nkim：金\nkum：今金\nkim：金\n");
+  QTest::newRow("two lines dropped below")
+      << "txtKInput"
+      << "cmdK2C"
+      << "txtCOutput" << true << QStringLiteral("kim\r\nkum") << QStringLiteral("kim kum")
+      << QStringLiteral("kim：金\nkum：今金\n");
+}
+
+void InputBoxesTest::aLineBreakBecomesOneSpace() {
+  QFETCH(QString, input);
+  QFETCH(QString, button);
+  QFETCH(QString, output);
+  QFETCH(bool, dropped);
+  QFETCH(QString, text);
+  QFETCH(QString, shown);
+  QFETCH(QString, lines);
+  QVERIFY(harness_->Start());
+  auto* box = harness_->Control<QLineEdit>(qPrintable(input));
+
+  if (dropped) {
+    Drop(box, text);
+  } else {
+    Paste(box, text);
+  }
+  QCOMPARE(box->text(), shown);
+
+  QTest::mouseClick(harness_->Control<QPushButton>(qPrintable(button)), Qt::LeftButton);
   QCOMPARE(harness_->Control<QPlainTextEdit>(qPrintable(output))->toPlainText(), lines);
   QVERIFY(harness_->answerer.seen.isEmpty());
 }

@@ -17,8 +17,8 @@
 #include <optional>
 #include <thread>
 
-#include "save_in_child.h"
 #include "tests/window/window_harness.h"
+#include "tests/window_faults/save_in_child.h"
 
 namespace zolvane {
 namespace {

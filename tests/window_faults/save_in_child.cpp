@@ -1,4 +1,4 @@
-#include "save_in_child.h"
+#include "tests/window_faults/save_in_child.h"
 
 #include <grp.h>
 #include <pwd.h>

@@ -6,8 +6,8 @@
 #include <QPushButton>
 
 #include "conversion/user_texts.h"
+#include "window/qt/one_line_text.h"
 #include "window/qt/qt_string.h"
-#include "window/qt/whole_characters.h"
 
 namespace zolvane {
 namespace {
@@ -41,7 +41,7 @@ QLabel* AddLabel(QWidget& window, const char* name, std::u16string_view caption,
 QLineEdit* AddInputBox(QWidget& window, const char* name, Twips place) {
   auto* box = Add<QLineEdit>(window, name, place);
   box->setMaxLength(INPUT_LIMIT);
-  box->setValidator(new WholeCharacters(box));
+  box->setValidator(new OneLineText(box));
   return box;
 }
 

@@ -5,6 +5,7 @@
 #include <QFile>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QScrollBar>
 #include <QUrl>
 #include <algorithm>
 #include <filesystem>
@@ -39,6 +40,21 @@ int DocumentPosition(const QString& textWithCrLf, std::size_t position) {
     }
   }
   return documentPosition;
+}
+
+// Scrolls the box so that the text from `start` on fills it from its top, or as much of it as
+// the end of the box leaves room for, and leaves the caret at the end: the first lines of a new
+// result are the ones the user looks for.
+void ShowFromItsStart(QPlainTextEdit& box, int start) {
+  box.ensureCursorVisible();
+  QTextCursor startCursor = box.textCursor();
+  const QTextCursor endCursor = startCursor;
+  startCursor.setPosition(start);
+  // Coming from the end, the box scrolls up just far enough to show the start at its top.
+  box.setTextCursor(startCursor);
+  const int top = box.verticalScrollBar()->value();
+  box.setTextCursor(endCursor);
+  box.verticalScrollBar()->setValue(top);
 }
 
 }  // namespace
@@ -106,8 +122,9 @@ void QtServices::TypeText(TextBox outputBox, std::u16string_view text) {
   // can take over the text.
   QPlainTextEdit* output = OutputBox(outputBox);
   output->moveCursor(QTextCursor::End);
+  const int start = output->textCursor().position();
   output->insertPlainText(WithLineFeeds(ToQString(text)));
-  output->ensureCursorVisible();
+  ShowFromItsStart(*output, start);
 }
 
 void QtServices::OpenFileUrl(std::u16string_view absolutePath) {

@@ -1,4 +1,4 @@
-// A fresh directory for one test, removed with everything in it afterwards.
+// A fresh directory, the user's alone, removed with everything in it afterwards.
 #pragma once
 
 #include <filesystem>
@@ -17,6 +17,8 @@ class TemporaryDirectory {
     do {
       path_ = base / ("zolvane-" + std::to_string(random()));
     } while (!std::filesystem::create_directory(path_));
+    // As private as mkdtemp makes it: the window's runtime directory must be.
+    std::filesystem::permissions(path_, std::filesystem::perms::owner_all);
   }
   TemporaryDirectory(const TemporaryDirectory&) = delete;
   TemporaryDirectory& operator=(const TemporaryDirectory&) = delete;
