@@ -51,7 +51,7 @@ exec_line=$(sed -n 's/^Exec=//p' "$prefix/share/applications/$id.desktop")
 
 # The companion finds the installed dictionary from any directory.
 mkdir "$work/elsewhere" "$work/home"
-out=$(cd "$work/elsewhere" && HOME="$work/home" XDG_DATA_HOME= "$prefix/bin/zolvane-convert" c2k 金)
+out=$(cd "$work/elsewhere" && HOME="$work/home" XDG_DATA_HOME='' "$prefix/bin/zolvane-convert" c2k 金)
 [[ $out == 金：* ]] || fail "zolvane-convert c2k 金 from another directory gave: $out"
 
 # The launcher, with a window that only notes where it was started.

@@ -1,16 +1,18 @@
-// The input boxes' validator, which keeps one line of whole characters.
-#include "window/qt/one_line_text.h"
+// What an input box keeps of the text that enters it: one line of whole characters.
+#include "text/one_line_text.h"
 
 #include <gtest/gtest.h>
+
+#include <string>
 
 namespace zolvane {
 namespace {
 
 struct Case {
-  const char16_t* input;
-  int position;
-  const char16_t* kept;
-  int keptPosition;
+  std::u16string text;
+  std::size_t caret;
+  std::u16string kept;
+  std::size_t keptCaret;
 };
 
 TEST(OneLineTextTest, DropsEverySurrogateWithoutItsPartnerAndMakesEachLineBreakASpace) {
@@ -32,14 +34,13 @@ TEST(OneLineTextTest, DropsEverySurrogateWithoutItsPartnerAndMakesEachLineBreakA
       {u"a\n\rb", 4, u"a  b", 4},                      // LF CR is two
       {u"\r\n\r\n", 4, u"  ", 2},
   };
-  const OneLineText validator;
   for (const Case& c : cases) {
-    QString text = QString::fromUtf16(c.input);
-    int position = c.position;
-    SCOPED_TRACE(text.toStdString());
-    EXPECT_EQ(QValidator::Acceptable, validator.validate(text, position));
-    EXPECT_EQ(QString::fromUtf16(c.kept), text);
-    EXPECT_EQ(c.keptPosition, position);
+    SCOPED_TRACE(testing::Message() << "case " << (&c - cases));
+    std::u16string text = c.text;
+    std::size_t caret = c.caret;
+    MakeOneLine(text, caret);
+    EXPECT_EQ(c.kept, text);
+    EXPECT_EQ(c.keptCaret, caret);
   }
 }
 

@@ -1,0 +1,38 @@
+#include "text/one_line_text.h"
+
+#include <utility>
+
+namespace zolvane {
+namespace {
+
+constexpr bool IsHighSurrogate(char16_t unit) { return unit >= 0xD800 && unit <= 0xDBFF; }
+constexpr bool IsLowSurrogate(char16_t unit) { return unit >= 0xDC00 && unit <= 0xDFFF; }
+constexpr bool IsLineBreak(char16_t unit) {
+  return unit == u'\r' || unit == u'\n' || unit == u'\u2028' || unit == u'\u2029';
+}
+
+}  // namespace
+
+void MakeOneLine(std::u16string& text, std::size_t& caret) {
+  std::u16string kept;
+  kept.reserve(text.size());
+  std::size_t keptCaret = caret;
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    const char16_t unit = text[i];
+    if (IsHighSurrogate(unit) && i + 1 < text.size() && IsLowSurrogate(text[i + 1])) {
+      kept.push_back(unit);
+      kept.push_back(text[++i]);
+    } else if (IsHighSurrogate(unit) || IsLowSurrogate(unit)) {
+      if (i < caret) --keptCaret;
+    } else if (unit == u'\r' && i + 1 < text.size() && text[i + 1] == u'\n') {
+      kept.push_back(u' ');
+      if (++i < caret) --keptCaret;
+    } else {
+      kept.push_back(IsLineBreak(unit) ? u' ' : unit);
+    }
+  }
+  text = std::move(kept);
+  caret = keptCaret;
+}
+
+}  // namespace zolvane
