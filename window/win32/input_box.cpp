@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "window/one_line.h"
+#include "text/one_line_text.h"
 #include "window/win32/wide_text.h"
 
 namespace zolvane {
@@ -39,7 +39,10 @@ std::wstring ClipboardText(HWND box) {
 }
 
 void Paste(HWND box) {
-  std::wstring text = ToWide(JoinLines(FromWide(ClipboardText(box))));
+  std::u16string pasted = FromWide(ClipboardText(box));
+  std::size_t ignoredCaret = pasted.size();
+  MakeOneLine(pasted, ignoredCaret);
+  std::wstring text = ToWide(pasted);
   const std::size_t room = Room(box);
   if (text.size() > room) {
     text.resize(room);
