@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
 # Builds the Debian package, checks it with lintian, installs it on this machine with dpkg -i and
 # uses it as a user would: the menu entry's Exec line starts the window under a private X server
-# with a fresh HOME, zolvane-convert finds the installed dictionary from any directory, and Quit
-# with Yes saves ZOLVANE.TXT into the user's Zolvane folder. The package is removed afterwards,
-# also when a step fails. A screenshot of the window is left in build/package/screenshots/.
+# with a fresh HOME, zolvane-convert finds the installed dictionary from any directory, Quit with
+# Yes saves ZOLVANE.TXT into the user's Zolvane folder, and zolvane started in another directory
+# works there. The package is removed afterwards, also when a step fails. Screenshots of the
+# window are left in build/package/screenshots/.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -11,18 +12,25 @@ id=io.github.zolvane.Zolvane
 sudo=()
 ((EUID == 0)) || sudo=(sudo)
 
-if dpkg-query -W -f='${Status}' zolvane 2>/dev/null | grep -q 'ok installed'; then
-  echo "zolvane is already installed on this machine; the test would remove it, so it stops." >&2
-  exit 1
-fi
-
 cmake --preset package >/dev/null
 cmake --build --preset package >/dev/null
 rm -f build/package/zolvane_*.deb
 cpack --preset package
 deb=$(echo build/package/zolvane_*_amd64.deb)
 echo "== lintian $deb"
-lintian --fail-on error --display-info "$deb" 2>&1 | grep -v '^running with root privileges'
+lintian --fail-on error --display-info "$deb" 2>&1 | { grep -v '^running with root privileges' || true; }
+
+# One package test at a time on this machine: another one's removal would take the package away
+# from under this one.
+exec 9>/run/lock/zolvane-package-test.lock
+flock --timeout 900 9 || {
+  echo "another package test has held the machine for 15 minutes; this one stops." >&2
+  exit 1
+}
+if dpkg-query -W -f='${Status}' zolvane 2>/dev/null | grep -q 'ok installed'; then
+  echo "zolvane is already installed on this machine; the test would remove it, so it stops." >&2
+  exit 1
+fi
 
 work=$(mktemp -d)
 pids=()

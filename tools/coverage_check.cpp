@@ -55,17 +55,20 @@ class Report {
   // Prints one figure against its goal; `detail` follows it.
   void Figure(const std::string& name, long long part, long long whole, double goal,
               const std::string& detail = "") {
-    Print(name, part, whole, goal,
+    Print(name, part, whole, "goal " + Fixed(goal, 3) + " %",
           static_cast<double>(part) * 100.0 >= goal * static_cast<double>(whole), detail);
   }
-  // The same, with the goal met where `part` reaches `reachable`, the most that can be had.
+  // The same, where no dictionary can give more than `reachable`: a goal above that is met by
+  // reaching it.
   void FigureUpTo(const std::string& name, long long part, long long whole, double goal,
                   long long reachable) {
     const bool outOfReach =
         static_cast<double>(reachable) * 100.0 < goal * static_cast<double>(whole);
     if (!outOfReach) return Figure(name, part, whole, goal);
-    Print(name, part, whole, Percent(reachable, whole), part >= reachable,
-          "; the most there is, " + Fixed(goal, 2) + " % being out of reach");
+    Print(name, part, whole,
+          "goal " + Fixed(goal, 3) + " %, out of reach: no order gives more than " +
+              Fixed(Percent(reachable, whole), 3) + " %",
+          part >= reachable, "");
   }
   void Require(const std::string& name, bool met, const std::string& what) {
     if (!met) ++failures_;
@@ -75,12 +78,12 @@ class Report {
   int failures() const { return failures_; }
 
  private:
-  void Print(const std::string& name, long long part, long long whole, double goal, bool met,
-             const std::string& detail) {
+  void Print(const std::string& name, long long part, long long whole, const std::string& goal,
+             bool met, const std::string& detail) {
     if (!met) ++failures_;
     std::cout << "  " << std::left << std::setw(40) << name << std::right << std::setw(8)
-              << Fixed(Percent(part, whole), 3) << " %  (" << part << " of " << whole << "; goal "
-              << Fixed(goal, 3) << " %)" << (met ? "" : "  BELOW THE GOAL") << detail << '\n';
+              << Fixed(Percent(part, whole), 3) << " %  (" << part << " of " << whole << "; "
+              << goal << ")" << (met ? "" : "  BELOW THE GOAL") << detail << '\n';
   }
 
   int failures_ = 0;

@@ -2,10 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "tests/support/read_file.h"
 #include "tests/support/temporary_directory.h"
 #include "tests/support/working_directory.h"
 
@@ -52,11 +55,13 @@ TEST_F(LoadDictionaryTest, ReadsUsableLinesAndSkipsTheRest) {
       {"CR alone ends a line", "a:1\rb:2\r", {{u"a", u"1"}, {u"b", u"2"}}},
       {"LF alone ends a line", "a:1\nb:2\n", {{u"a", u"1"}, {u"b", u"2"}}},
       {"mixed line ends",
-       "a:1\r\nb:2\nc:3\rd:4",
-       {{u"a", u"1"}, {u"b", u"2"}, {u"c", u"3"}, {u"d", u"4"}}},
+       "a:1\r\nb:2\nc:3\rd:4\r\r\ne:5",
+       {{u"a", u"1"}, {u"b", u"2"}, {u"c", u"3"}, {u"d", u"4"}, {u"e", u"5"}}},
       {"LF CR is two line ends", "a:1\n\rb:2", {{u"a", u"1"}, {u"b", u"2"}}},
       {"byte-order mark skipped", "\xEF\xBB\xBF金:kim", {{u"金", u"kim"}}},
-      {"invalid bytes become U+FFFD", "\xFF:k\xFEm", {{u"\uFFFD", u"k\uFFFDm"}}},
+      {"each invalid byte becomes U+FFFD",
+       "\xFF\xC3(:k\xE9m\r\n\xED\xA0\x80:lone\r\n\xE9\x87",
+       {{u"\uFFFD\uFFFD(", u"k\uFFFDm"}, {u"\uFFFD\uFFFD\uFFFD", u"lone"}}},
       {"NUL bytes are characters",
        std::string_view("a\0b:k\0m", 7),
        {{std::u16string(u"a\0b", 3), std::u16string(u"k\0m", 3)}}},
@@ -83,8 +88,17 @@ TEST_F(LoadDictionaryTest, AByteOrderMarkMakesTheFileUtf8) {
   } cases[] = {
       {"UTF-8 with a mark", "\xEF\xBB\xBF\xE9\x87\x91:kim\r\n", {{u"金", u"kim"}}, "UTF-8"},
       {"949 without a mark", "\xD1\xD1:kim\r\n", {{u"金", u"kim"}}, "CP949"},
+      {"949 invalid bytes",
+       "\xD1:x\r\n\xFF\xFF:y",
+       {{u"\uFFFD", u"x"}, {u"\uFFFD\uFFFD", u"y"}},
+       "CP949"},
       {"a mark alone", "\xEF\xBB\xBF", {}, "UTF-8"},
-      {"a mark further on is a character", "a:1\r\n\xEF\xBB\xBF", {{u"a", u"1"}}, "CP949"},
+      {"a mark takes no position", "\xEF\xBB\xBF:kim", {}, "UTF-8"},
+      {"a mark further on is a character",
+       "\xEF\xBB\xBF金:kim\r\n\xEF\xBB\xBF山:san",
+       {{u"金", u"kim"}, {u"\uFEFF山", u"san"}},
+       "UTF-8"},
+      {"a mark only on a later line is no mark", "a:1\r\n\xEF\xBB\xBF", {{u"a", u"1"}}, "CP949"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
@@ -121,12 +135,39 @@ TEST_F(LoadDictionaryTest, AFailedLoadLeavesTheCodePageAsItWas) {
   EXPECT_EQ("CP1252", readIn.name());
 }
 
-TEST_F(LoadDictionaryTest, ReadsTheBundledEdgeCaseFixtureByteForByte) {
-  ASSERT_EQ(LoadStatus::Loaded,
-            LoadDictionary(dictionary_, ZOLVANE_FIXTURES_DIR "/edge_cases.DAT", CodePage("UTF-8")));
-  const Entries expected = {{u"金", u"kim"},      {u"金", u"kum"},   {u"金", u""},   {u"", u"kim"},
-                            {u"李", u"ri:i:lee"}, {u"山\t", u"san"}, {u"今", u"kum"}};
-  EXPECT_EQ(expected, EntriesOf(dictionary_));
+TEST_F(LoadDictionaryTest, EachLineOfTheEdgeCaseFixtureGivesItsEntryOrNone) {
+  const struct {
+    std::string_view bytes;  // the line as the fixture holds it, its line end included
+    std::optional<std::pair<std::u16string, std::u16string>> entry;
+  } lines[] = {
+      {"\xEF\xBB\xBF金:kim\r\n", {{u"金", u"kim"}}},
+      {"金 : kum\r\n", {{u"金", u"kum"}}},
+      {"金:\r\n", {{u"金", u""}}},
+      {"  :kim\r\n", {{u"", u"kim"}}},
+      {":skipped\r\n", std::nullopt},
+      {"no colon here\r\n", std::nullopt},
+      {"李:ri:i:lee\r\n", {{u"李", u"ri:i:lee"}}},
+      {"金：skipped\r\n", std::nullopt},
+      {"\r\n", std::nullopt},
+      {"山\t: san \n", {{u"山\t", u"san"}}},
+      {"今:kum", {{u"今", u"kum"}}},
+  };
+  const std::filesystem::path fixture = ZOLVANE_FIXTURES_DIR "/edge_cases.DAT";
+  std::string listed;
+  for (const auto& line : lines) listed += line.bytes;
+  ASSERT_EQ(listed, ReadFile(fixture).value_or("(missing)"));
+
+  ASSERT_EQ(LoadStatus::Loaded, LoadDictionary(dictionary_, fixture, CodePage("UTF-8")));
+  int entry = 0;
+  for (std::size_t number = 1; const auto& line : lines) {
+    SCOPED_TRACE(testing::Message() << "line " << number++ << ": " << line.bytes);
+    if (!line.entry) continue;
+    ASSERT_LT(entry, dictionary_.intEntryCount());
+    ++entry;
+    EXPECT_EQ(line.entry->first, std::u16string(dictionary_.strChinese(entry)));
+    EXPECT_EQ(line.entry->second, std::u16string(dictionary_.strKorean(entry)));
+  }
+  EXPECT_EQ(entry, dictionary_.intEntryCount());
 }
 
 TEST_F(LoadDictionaryTest, StopsAtTheFirstUsableLineBeyondCapacity) {
@@ -144,6 +185,13 @@ TEST_F(LoadDictionaryTest, StopsAtTheFirstUsableLineBeyondCapacity) {
   EXPECT_EQ(LoadStatus::Loaded,
             LoadDictionary(full, directory_.Write("full.DAT", bytes + "over:1\r\n" + farColon),
                            CodePage("UTF-8")));
+
+  // A full table without a further usable line goes on reading to the end, and so still meets a
+  // line whose colon stands too far.
+  Dictionary reading;
+  EXPECT_EQ(LoadStatus::ColonTooFar,
+            LoadDictionary(reading, directory_.Write("reading.DAT", bytes + farColon),
+                           CodePage("UTF-8")));
 }
 
 TEST_F(LoadDictionaryTest, FailsWhenTheFirstColonStandsAtPosition32767OrLater) {
@@ -157,7 +205,14 @@ TEST_F(LoadDictionaryTest, FailsWhenTheFirstColonStandsAtPosition32767OrLater) {
             LoadDictionary(other, directory_.Write("far.DAT", "a:1\r\n" + before32767 + ":kim"),
                            CodePage("UTF-8")));
 
-  // Positions count UTF-16 code units: 16383 pairs put the colon at 32767.
+  // Positions count UTF-16 code units, not bytes: 32765 three-byte characters put the colon at
+  // 32766, and 16383 pairs at 32767.
+  Dictionary characters;
+  std::string threeBytes;
+  for (int i = 0; i < 32765; ++i) threeBytes += "\xE9\x87\x91";
+  EXPECT_EQ(LoadStatus::Loaded,
+            LoadDictionary(characters, directory_.Write("characters.DAT", threeBytes + ":kim"),
+                           CodePage("UTF-8")));
   Dictionary pairs;
   std::string astral;
   for (int i = 0; i < 16383; ++i) astral += "\xF0\xA0\x80\x80";

@@ -90,6 +90,7 @@ INSTANTIATE_TEST_SUITE_P(Names, KnownReadingsTest,
                                          KnownCase{K2C, u"Park", u"pak", {u"朴"}, true},
                                          KnownCase{K2C, u"lee", u"ri", {u"李"}, false},
                                          KnownCase{K2C, u"choi", u"choe", {u"崔"}, false},
+                                         KnownCase{K2C, u"Jeong", u"jeong", {u"鄭"}, false},
                                          KnownCase{K2C, u"shin", u"sin", {u"申"}, false},
                                          KnownCase{K2C, u"gang", u"kang", {u"江", u"姜"}, false}));
 

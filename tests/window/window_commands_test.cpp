@@ -54,6 +54,7 @@ class WindowCommandsTest : public QObject {
   void aHelpHandlerThatStaysOpenIsNeitherWaitedForNorEnded();
   void quitWithYesSavesBothOutputs();
   void quitWithNothingToSaveEndsAtOnce();
+  void theCloseBoxAsksLikeQuit_data();
   void theCloseBoxAsksLikeQuit();
   void theSaveQuestionIsAnsweredOnlyByYesOrNo();
   void aFailedSaveKeepsTheWindowOpen();
@@ -349,21 +350,27 @@ void WindowCommandsTest::quitWithNothingToSaveEndsAtOnce() {
   QVERIFY(!QFile::exists(QStringLiteral("ZOLVANE.TXT")));
 }
 
+void WindowCommandsTest::theCloseBoxAsksLikeQuit_data() {
+  QTest::addColumn<QMessageBox::StandardButton>("answer");
+  QTest::addColumn<QByteArray>("saved");
+  QTest::newRow("No") << QMessageBox::No << QByteArray("(missing)");
+  QTest::newRow("Yes") << QMessageBox::Yes << QByteArray("kim：金\r\n\r\n");
+}
+
 void WindowCommandsTest::theCloseBoxAsksLikeQuit() {
-  for (const QMessageBox::StandardButton answer : {QMessageBox::No, QMessageBox::Yes}) {
-    QVERIFY(harness_->Start());
-    harness_->Convert("txtKInput", QStringLiteral("kim"), "cmdK2C");
-    harness_->answerer.seen.clear();
-    harness_->answerer.Answer(answer);
+  QFETCH(QMessageBox::StandardButton, answer);
+  QFETCH(QByteArray, saved);
+  QVERIFY(harness_->Start());
+  harness_->Convert("txtKInput", QStringLiteral("kim"), "cmdK2C");
+  harness_->answerer.seen.clear();
+  harness_->answerer.Answer(answer);
 
-    const int status = RunUntilEnd([this] { harness_->window().windowHandle()->close(); });
+  const int status = RunUntilEnd([this] { harness_->window().windowHandle()->close(); });
 
-    QCOMPARE(status, 0);
-    QCOMPARE(harness_->answerer.seen.size(), 1);
-    QCOMPARE(harness_->answerer.seen[0].buttons, QMessageBox::Yes | QMessageBox::No);
-    QCOMPARE(QFile::exists(QStringLiteral("ZOLVANE.TXT")), answer == QMessageBox::Yes);
-  }
-  QCOMPARE(ReadFile(QStringLiteral("ZOLVANE.TXT")), QByteArray("kim：金\r\n\r\n"));
+  QCOMPARE(status, 0);
+  QCOMPARE(harness_->answerer.seen.size(), 1);
+  QCOMPARE(harness_->answerer.seen[0].buttons, QMessageBox::Yes | QMessageBox::No);
+  QCOMPARE(ReadFile(QStringLiteral("ZOLVANE.TXT")), saved);
 }
 
 void WindowCommandsTest::theSaveQuestionIsAnsweredOnlyByYesOrNo() {
@@ -412,7 +419,8 @@ void WindowCommandsTest::aFailedSaveKeepsTheWindowOpen() {
              QStringLiteral("The program can't open the disk file \"ZOLVANE.TXT\"."));
     QCOMPARE(harness_->answerer.seen[error].title, QStringLiteral("Error"));
   }
-  QTest::qWait(50);
+  // Whatever the failed quit queued has run, and the window is still there.
+  QCoreApplication::processEvents();
   QVERIFY(harness_->window().isVisible());
   QCOMPARE(harness_->Control<QPlainTextEdit>("txtKOutput")->toPlainText(),
            QStringLiteral("金：kim   kum   \n"));

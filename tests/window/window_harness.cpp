@@ -4,6 +4,7 @@
 #include <QDir>
 #include <QFile>
 #include <QInputMethodEvent>
+#include <QPointer>
 #include <QtTest>
 #include <algorithm>
 #include <csignal>
@@ -94,31 +95,39 @@ bool FakeUrlHandler::AnyRunning() const {
   });
 }
 
-MessageBoxAnswerer::MessageBoxAnswerer() {
-  connect(&timer_, &QTimer::timeout, this, &MessageBoxAnswerer::Poll);
-  timer_.start(10);
+MessageBoxAnswerer::MessageBoxAnswerer() { QCoreApplication::instance()->installEventFilter(this); }
+
+bool MessageBoxAnswerer::eventFilter(QObject* watched, QEvent* event) {
+  auto* box = qobject_cast<QMessageBox*>(watched);
+  if (box != nullptr && event->type() == QEvent::Show) {
+    // Queued, so that the answer comes once the box runs its event loop, as a user's click does.
+    QMetaObject::invokeMethod(
+        this,
+        [this, shown = QPointer<QMessageBox>(box)] {
+          if (shown != nullptr && shown->isVisible()) AnswerBox(*shown);
+        },
+        Qt::QueuedConnection);
+  }
+  return false;
 }
 
-void MessageBoxAnswerer::Poll() {
-  auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-  if (box == nullptr || !box->isVisible()) return;
+void MessageBoxAnswerer::AnswerBox(QMessageBox& box) {
   bool windowVisible = false;
   for (QWidget* widget : QApplication::topLevelWidgets()) {
     if (widget->objectName() == QLatin1String("frmZolvane") && widget->isVisible()) {
       windowVisible = true;
     }
   }
-  seen.append(
-      {box->windowTitle(), box->text(), box->icon(), box->standardButtons(), windowVisible});
+  seen.append({box.windowTitle(), box.text(), box.icon(), box.standardButtons(), windowVisible});
   if (beforeAnswering) {
-    beforeAnswering(*box);
-    if (!box->isVisible()) return;
+    beforeAnswering(box);
+    if (!box.isVisible()) return;
   }
   QMessageBox::StandardButton answer = QMessageBox::Ok;
-  if (box->standardButtons() != QMessageBox::Ok) {
+  if (box.standardButtons() != QMessageBox::Ok) {
     answer = answers_.isEmpty() ? QMessageBox::No : answers_.dequeue();
   }
-  QTest::mouseClick(box->button(answer), Qt::LeftButton);
+  QTest::mouseClick(box.button(answer), Qt::LeftButton);
 }
 
 WindowHarness::WindowHarness()

@@ -8,7 +8,6 @@
 #include <QQueue>
 #include <QString>
 #include <QTemporaryDir>
-#include <QTimer>
 #include <QUrl>
 #include <functional>
 #include <memory>
@@ -46,7 +45,7 @@ class FakeUrlHandler {
 };
 
 // Answers the program's message boxes as the test scripts them (OK, or No to a question, when
-// nothing is scripted) and records each one.
+// nothing is scripted) and records each one, from within the box's own event loop.
 class MessageBoxAnswerer : public QObject {
  public:
   struct Seen {
@@ -66,10 +65,12 @@ class MessageBoxAnswerer : public QObject {
 
   QList<Seen> seen;
 
- private:
-  void Poll();
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
 
-  QTimer timer_;
+ private:
+  void AnswerBox(QMessageBox& box);
+
   QQueue<QMessageBox::StandardButton> answers_;
 };
 

@@ -1,0 +1,75 @@
+#!/usr/bin/env bash
+# Runs the Linux zolvane-convert and the Windows zolvane-convert.exe (under Wine) on the same
+# requests, in a folder holding the bundled UTF-8 dictionary, and compares standard output,
+# standard error and exit status byte for byte. Both speak UTF-8 here: the Linux one under a
+# UTF-8 locale, the Windows one because its streams are redirected.
+#
+# Usage: companion_matches_linux_test.sh LINUX-COMPANION WINE-RUNNER WINDOWS-COMPANION DICTIONARY
+# Exits with 77 (skipped) when the Linux companion has not been built.
+set -euo pipefail
+
+linux=$1 wine=$2 windows=$3 dictionary=$4
+if [[ ! -x "$linux" ]]; then
+  echo "skipped: no Linux companion at $linux (build the dev preset first)"
+  exit 77
+fi
+linux=$(realpath "$linux") wine=$(realpath "$wine") windows=$(realpath "$windows")
+
+folder=$(mktemp -d)
+trap 'rm -rf "$folder"' EXIT
+cp "$dictionary" "$folder/ZOLVANE.DAT"
+printf '\xef\xbb\xbf\xe5\xb1\xb1:san\r\n\xe5\xb1\xb1:sen\r\n' >"$folder/other.DAT"
+mkdir "$folder/data-home"
+cd "$folder"
+export LC_ALL=C.UTF-8 XDG_DATA_HOME="$folder/data-home"
+
+failures=0
+# check NAME INPUT ARGUMENTS...: one request, its standard input given as printf's format.
+check() {
+  local name=$1 input=$2
+  shift 2
+  local side
+  for side in linux windows; do
+    local program=("$linux")
+    [[ $side == windows ]] && program=("$wine" "$windows")
+    local status=0
+    # shellcheck disable=SC2059
+    printf "$input" | "${program[@]}" "$@" >"$side.out" 2>"$side.err" || status=$?
+    echo "$status" >"$side.status"
+  done
+  local part
+  for part in status out err; do
+    if ! cmp -s "linux.$part" "windows.$part"; then
+      echo "FAILED: $name: the $part differs (Linux, then Windows):"
+      od -c "linux.$part" | head -20
+      od -c "windows.$part" | head -20
+      failures=$((failures + 1))
+    fi
+  done
+  echo "$name: exit status $(cat linux.status), $(wc -c <linux.out) bytes out, $(wc -c <linux.err) bytes err"
+}
+
+check "Chinese arguments" '' c2k '金山李' '  朴! ' '𠀀' '金金金金金金金金金金金金'
+check "romanized arguments" '' k2c 'Kim' 'Park Lee' 'CHOI jeong' 'kum san gang'
+check "Hangul arguments" '' k2c '김' '박이' '한국어'
+check "nothing found" '' c2k 'abc' '!!!'
+check "found and not found" '' k2c 'kim' 'xyzzy'
+check "empty requests" '' c2k '   ' ''
+check "Chinese lines" '金\r\n\r\n   \n山川\r李' c2k
+check "romanized lines with a byte-order mark" '\xef\xbb\xbfkim\r\npark lee\nxyzzy' k2c
+check "invalid bytes in a line" 'a\xff\xe9\x87\n\xe9\x87\x91' c2k
+check "empty input" '' k2c
+check "a dictionary named" '' --dictionary other.DAT c2k '山'
+check "a dictionary named with =" '' --dictionary=other.DAT c2k '山'
+check "a dictionary that is missing" '' --dictionary absent.DAT c2k '金'
+check "a directory as the dictionary" '' --dictionary data-home c2k '金'
+check "help" '' --help
+check "no direction" '' c2k2 '金'
+check "no arguments" ''
+check "an unknown option" '' --bogus k2c kim
+
+if ((failures)); then
+  echo "$failures differences"
+  exit 1
+fi
+echo "the Linux and the Windows companion agree byte for byte"
