@@ -2,7 +2,6 @@
 
 #include <QApplication>
 #include <QDesktopServices>
-#include <QDir>
 #include <QFile>
 #include <QInputMethodEvent>
 #include <QPointer>
@@ -61,25 +60,20 @@ void MessageBoxAnswerer::AnswerBox(QMessageBox& box) {
   QTest::mouseClick(box.button(answer), Qt::LeftButton);
 }
 
-WindowHarness::WindowHarness()
-    : directory_(root_.filePath(QStringLiteral("dictionary folder"))),
-      previousDirectory_(QDir::currentPath()) {
-  QDir().mkdir(directory_);
-  QDir::setCurrent(directory_);
-  QFile dictionary(QStringLiteral("ZOLVANE.DAT"));
-  if (!dictionary.open(QIODevice::WriteOnly) || dictionary.write(kDictionary) < 0) {
-    qFatal("cannot write the dictionary");
-  }
+WindowHarness::WindowHarness() {
+  const std::filesystem::path folder = root_.path() / "dictionary folder";
+  std::filesystem::create_directory(folder);
+  root_.Write("dictionary folder/ZOLVANE.DAT", kDictionary);
+  directory_ = PathText(folder);
+  inDirectory_.emplace(folder);
 }
 
-WindowHarness::WindowHarness(const QString& directory)
-    : directory_(directory), previousDirectory_(QDir::currentPath()) {
-  QDir::setCurrent(directory_);
+WindowHarness::WindowHarness(const QString& directory) : directory_(directory) {
+  inDirectory_.emplace(PathOf(directory));
 }
 
-WindowHarness::~WindowHarness() {
-  window_.reset();
-  QDir::setCurrent(previousDirectory_);
+QString WindowHarness::OutsidePath(const QString& name) const {
+  return PathText(root_.path() / PathOf(name));
 }
 
 bool WindowHarness::Start() {
@@ -117,8 +111,11 @@ int RunUntilEnd(const std::function<void()>& action) {
 }
 
 QByteArray ReadFile(const QString& name) {
-  return QByteArray::fromStdString(
-      ReadFile(std::filesystem::path(QFile::encodeName(name).toStdString())).value_or("(missing)"));
+  return QByteArray::fromStdString(ReadFile(PathOf(name)).value_or("(missing)"));
 }
+
+QString PathText(const std::filesystem::path& path) { return QFile::decodeName(path.c_str()); }
+
+std::filesystem::path PathOf(const QString& text) { return QFile::encodeName(text).toStdString(); }
 
 }  // namespace zolvane
