@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "tests/data/entry_lookups.h"
 #include "tools/bundled_dictionary.h"
 
 namespace zolvane {
@@ -24,22 +25,6 @@ std::vector<Entry> AllEntries(const BundledDictionary& dictionary) {
     all.insert(all.end(), part->begin(), part->end());
   }
   return all;
-}
-
-std::vector<std::u16string> ReadingsOf(const std::vector<Entry>& entries, char32_t character) {
-  std::vector<std::u16string> readings;
-  for (const Entry& entry : entries) {
-    if (entry.character == character) readings.push_back(entry.reading);
-  }
-  return readings;
-}
-
-std::u32string CharactersOf(const std::vector<Entry>& entries, const std::u16string& reading) {
-  std::u32string characters;
-  for (const Entry& entry : entries) {
-    if (entry.reading == reading) characters.push_back(entry.character);
-  }
-  return characters;
 }
 
 // The characters of a part, each once, by code point.
