@@ -44,7 +44,7 @@ bool LocaleExists(const char* name) {
 }
 
 void SetMode(const QString& path, unsigned mode) {
-  fs::permissions(PathOf(path), static_cast<fs::perms>(mode));
+  fs::permissions(FileSystemPath(path), static_cast<fs::perms>(mode));
 }
 
 QStringList Entries(const QString& folder) {
