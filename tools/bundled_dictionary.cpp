@@ -57,6 +57,25 @@ std::map<char32_t, CharacterReadings> OwnReadings(const DictionaryInput& input,
   return own;
 }
 
+// A simplified form that kHangul does not read takes the readings of its traditional forms as
+// well as those libhangul's list gives it: that list often reads such a code point only as an
+// older character written alike (关 so, 达 che, 币 jap), not as the one Chinese text means (關
+// kwan, 達 tal, 幣 pye). The form's own words, if any, still order its readings.
+void AddTraditionalReadings(const DictionaryInput& input, const UsageOrder& usage,
+                            std::map<char32_t, CharacterReadings>& own) {
+  const std::map<char32_t, CharacterReadings> ownReadings = own;
+  for (const Simplification& pair : input.simplifications) {
+    if (input.readings.contains(pair.simplified)) continue;
+    const auto form = own.find(pair.simplified);
+    const auto traditional = ownReadings.find(pair.traditional);
+    if (form == own.end() || traditional == ownReadings.end()) continue;
+    for (RankedReading reading : traditional->second.readings) {
+      reading.wordUses = usage.WordUsesOf(pair.simplified, reading.reading);
+      MergeReading(form->second.readings, reading);
+    }
+  }
+}
+
 using StandsFor = std::map<char32_t, std::vector<char32_t>>;
 
 // The characters each form stands for: the traditional forms of a simplified form, and its
@@ -177,6 +196,7 @@ BundledDictionary BuildBundledDictionary(const DictionaryInput& input, int entry
   const StandsFor standsFor = CharactersStoodFor(input);
   const std::map<char32_t, CharacterReadings> own = [&] {
     std::map<char32_t, CharacterReadings> readings = OwnReadings(input, usage);
+    AddTraditionalReadings(input, usage, readings);
     OrderUnusedFormsLikeTheirCharacters(standsFor, readings);
     return readings;
   }();
