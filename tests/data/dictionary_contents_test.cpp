@@ -164,6 +164,14 @@ TEST(DictionaryContentsTest, TakesTheRequiredCharactersThenTheMostUsefulAsManyAs
   EXPECT_EQ((std::vector<char32_t>{U'万', U'七'}), BuildBundledDictionary(input, 4).leftOut);
 }
 
+TEST(DictionaryContentsTest, OfCharactersEquallyUsefulTakesTheOneAShorterListHoldsFirst) {
+  DictionaryInput input;
+  input.readings = {{U'丁', {{u'정', E}}}, {U'七', {{u'칠', E}}}, {U'万', {{u'만', E}}}};
+  // Each list holds its characters alike, so each of the three gets the whole share of one list.
+  input.commonness = {{{U'丁', 0}, {U'七', 0}}, {{U'万', 0}}};
+  EXPECT_EQ((std::vector<char32_t>{U'丁', U'七'}), BuildBundledDictionary(input, 1).leftOut);
+}
+
 TEST(DictionaryContentsTest, FailsWhenTheRequiredCharactersAloneDoNotFit) {
   DictionaryInput input;
   input.readings = {{U'丁', {{u'정', E}, {u'쟁', BASIC}}}, {U'\uF900', {{u'개', BASIC}}}};
