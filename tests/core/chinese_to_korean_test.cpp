@@ -36,6 +36,7 @@ TEST(ConvertChineseToKoreanTest, FindsNothingWithoutAMatch) {
   const Dictionary dictionary = MakeDictionary({{u"金", u"kim"}, {u"金山", u"kimsan"}});
   // A key of two characters never equals a one-character unit.
   for (const std::u16string_view text : {u"", u"山", u"山金山"}) {
+    SCOPED_TRACE(testing::PrintToString(text));
     const Conversion conversion = ConvertChineseToKorean(text.substr(0, 1), dictionary);
     EXPECT_FALSE(conversion.found);
     EXPECT_EQ(u"", conversion.resultText);

@@ -35,6 +35,13 @@ TEST(CodePageTest, TheCAndPosixLocalesCountAsUtf8) {
   }
 }
 
+// glibc leaves the five bytes that 1252 assigns to no character unassigned; Windows gives each
+// the C1 control of the same number.
+TEST(CodePageTest, The1252BytesWithoutACharacterAreInvalid) {
+  EXPECT_EQ(u"\uFFFD\uFFFD\uFFFD\uFFFD\uFFFD", CodePage("CP1252").Decode("\x81\x8D\x8F\x90\x9D"));
+  EXPECT_THROW(CodePage("CP1252").Encode(u"\u0081"), EncodingError);
+}
+
 TEST(CodePageTest, ATextFileCarriesNoByteOrderMark) {
   EXPECT_EQ("\xE9\x87\x91\r\n", CodePage("UTF-8").EncodeTextFile(u"金\r\n"));
 }

@@ -20,6 +20,13 @@ TEST(CodePageTest, TakesUtf8AndTheSingleAndDoubleByteCodePagesByNumber) {
   }
 }
 
+// Windows gives the five bytes that 1252 assigns to no character the C1 controls of the same
+// number; glibc leaves them invalid.
+TEST(CodePageTest, The1252BytesWithoutACharacterAreC1Controls) {
+  EXPECT_EQ(u"\u0081\u008D\u008F\u0090\u009D", CodePage("CP1252").Decode("\x81\x8D\x8F\x90\x9D"));
+  EXPECT_EQ("\x81", CodePage("CP1252").Encode(u"\u0081"));
+}
+
 // So that programs that expect the ANSI code page read a UTF-8 file right.
 TEST(CodePageTest, AUtf8TextFileStartsWithAByteOrderMark) {
   EXPECT_EQ("\xEF\xBB\xBF\xE9\x87\x91\r\n", CodePage("UTF-8").EncodeTextFile(u"金\r\n"));

@@ -30,7 +30,7 @@ void ExpectLookupsMatchScan(int size, TextOf textOf, Lookup lookup,
     const std::vector<int> expected = found == scanned.end() ? std::vector<int>{} : found->second;
     const EntryList entries = lookup(key);
     ASSERT_EQ(expected, std::vector<int>(entries.begin(), entries.end()))
-        << column << " column of " << size << " entries, key of " << key.size() << " code units";
+        << column << " column of " << size << " entries, key " << testing::PrintToString(key);
   }
 }
 

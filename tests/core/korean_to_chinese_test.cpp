@@ -22,6 +22,7 @@ TEST(SplitSyllablesTest, CutsAtSpacesIntoAtMostTenUnits) {
       {u"a b c d e f g h i j k l", {u"a", u"b", u"c", u"d", u"e", u"f", u"g", u"h", u"i", u"j"}},
   };
   for (const auto& c : cases) {
+    SCOPED_TRACE(testing::PrintToString(c.normalized));
     const Units units = SplitSyllables(c.normalized);
     std::vector<std::u16string> expected = c.expected;
     expected.resize(MAX_UNITS);
@@ -54,6 +55,7 @@ TEST(ConvertKoreanToChineseTest, ReadingsThatNormalizedTextCannotHoldAreNeverFou
   const Dictionary dictionary =
       MakeDictionary({{u"金", u"Kim"}, {u"山", u"san-"}, {u"李", u"ri i"}, {u"朴", u"pak"}});
   for (const std::u16string_view text : {u"kim", u"san", u"ri", u"ri i", u"i"}) {
+    SCOPED_TRACE(testing::PrintToString(text));
     EXPECT_FALSE(ConvertKoreanToChinese(text, dictionary).found);
   }
   EXPECT_FALSE(ConvertKoreanToChinese(u"pak", Dictionary()).found);

@@ -2,10 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "tests/support/read_file.h"
 #include "tests/support/temporary_directory.h"
 #include "tests/support/working_directory.h"
 
@@ -132,12 +135,39 @@ TEST_F(LoadDictionaryTest, AFailedLoadLeavesTheCodePageAsItWas) {
   EXPECT_EQ("CP1252", readIn.name());
 }
 
-TEST_F(LoadDictionaryTest, ReadsTheBundledEdgeCaseFixtureByteForByte) {
-  ASSERT_EQ(LoadStatus::Loaded,
-            LoadDictionary(dictionary_, ZOLVANE_FIXTURES_DIR "/edge_cases.DAT", CodePage("UTF-8")));
-  const Entries expected = {{u"金", u"kim"},      {u"金", u"kum"},   {u"金", u""},   {u"", u"kim"},
-                            {u"李", u"ri:i:lee"}, {u"山\t", u"san"}, {u"今", u"kum"}};
-  EXPECT_EQ(expected, EntriesOf(dictionary_));
+TEST_F(LoadDictionaryTest, EachLineOfTheEdgeCaseFixtureGivesItsEntryOrNone) {
+  const struct {
+    std::string_view bytes;  // the line as the fixture holds it, its line end included
+    std::optional<std::pair<std::u16string, std::u16string>> entry;
+  } lines[] = {
+      {"\xEF\xBB\xBF金:kim\r\n", {{u"金", u"kim"}}},
+      {"金 : kum\r\n", {{u"金", u"kum"}}},
+      {"金:\r\n", {{u"金", u""}}},
+      {"  :kim\r\n", {{u"", u"kim"}}},
+      {":skipped\r\n", std::nullopt},
+      {"no colon here\r\n", std::nullopt},
+      {"李:ri:i:lee\r\n", {{u"李", u"ri:i:lee"}}},
+      {"金：skipped\r\n", std::nullopt},
+      {"\r\n", std::nullopt},
+      {"山\t: san \n", {{u"山\t", u"san"}}},
+      {"今:kum", {{u"今", u"kum"}}},
+  };
+  const std::filesystem::path fixture = ZOLVANE_FIXTURES_DIR "/edge_cases.DAT";
+  std::string listed;
+  for (const auto& line : lines) listed += line.bytes;
+  ASSERT_EQ(listed, ReadFile(fixture).value_or("(missing)"));
+
+  ASSERT_EQ(LoadStatus::Loaded, LoadDictionary(dictionary_, fixture, CodePage("UTF-8")));
+  int entry = 0;
+  for (std::size_t number = 1; const auto& line : lines) {
+    SCOPED_TRACE(testing::Message() << "line " << number++ << ": " << line.bytes);
+    if (!line.entry) continue;
+    ASSERT_LT(entry, dictionary_.intEntryCount());
+    ++entry;
+    EXPECT_EQ(line.entry->first, std::u16string(dictionary_.strChinese(entry)));
+    EXPECT_EQ(line.entry->second, std::u16string(dictionary_.strKorean(entry)));
+  }
+  EXPECT_EQ(entry, dictionary_.intEntryCount());
 }
 
 TEST_F(LoadDictionaryTest, StopsAtTheFirstUsableLineBeyondCapacity) {

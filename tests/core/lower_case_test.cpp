@@ -19,6 +19,7 @@ TEST(LowerCaseTest, MapsEachCharacterByItsSimpleLowerCase) {
       {u"\xD801x\xDC00", u"\xD801x\xDC00"},  // lone surrogates stay
   };
   for (const auto& c : cases) {
+    SCOPED_TRACE(testing::PrintToString(c.input));
     const std::u16string lowered = LowerCase(c.input);
     EXPECT_EQ(c.expected, lowered);
     EXPECT_EQ(c.input.size(), lowered.size());

@@ -49,6 +49,7 @@ TEST(NormalizeRomanizationTest, RewritesIntoTheDictionarysRomanization) {
       {u"kim\u3000lee", u"kim ri"},
   };
   for (const auto& c : cases) {
+    SCOPED_TRACE(testing::PrintToString(c.input));
     std::u16string text(c.input);
     NormalizeRomanization(text);
     EXPECT_EQ(c.expected, text);
@@ -57,8 +58,9 @@ TEST(NormalizeRomanizationTest, RewritesIntoTheDictionarysRomanization) {
 
 TEST(RomanizationRulesTest, EachRuleSplitsIntoANonEmptyFindTextOfLettersAndSpaces) {
   for (const std::u16string_view rule : RomanizationRules) {
+    SCOPED_TRACE(testing::PrintToString(rule));
     const std::size_t colon = rule.find(u':');
-    ASSERT_NE(std::u16string_view::npos, colon) << rule.size();
+    ASSERT_NE(std::u16string_view::npos, colon);
     EXPECT_GE(colon, 1u);
     for (const char16_t c : rule) {
       EXPECT_TRUE(c == u':' || c == u' ' || (c >= u'a' && c <= u'z'));

@@ -30,6 +30,7 @@ TEST(StripSymbolsTest, RemovesEveryMemberAndKeepsTheRestInOrder) {
       {u"金·山…李", u"金山李"},
   };
   for (auto c : cases) {
+    SCOPED_TRACE(testing::PrintToString(c.input));
     StripSymbols(c.input);
     EXPECT_EQ(c.expected, c.input);
   }

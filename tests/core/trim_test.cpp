@@ -19,7 +19,8 @@ TEST(TrimTest, RemovesOnlyLeadingAndTrailingSpaces) {
       {u" \r\nkim\r\n ", u"\r\nkim\r\n"},
   };
   for (const auto& c : cases) {
-    EXPECT_EQ(c.expected, Trim(c.input)) << "input length " << c.input.size();
+    SCOPED_TRACE(testing::PrintToString(c.input));
+    EXPECT_EQ(c.expected, Trim(c.input));
   }
 }
 

@@ -76,18 +76,21 @@ TEST(HangulInputTest, EverySyllableFindsExactlyTheEntriesOfItsReading) {
   for (const auto& [reading, characters] : charactersByReading) unreached.insert(reading);
 
   for (char16_t syllable = u'\uAC00'; syllable <= u'\uD7A3'; ++syllable) {
+    const std::u16string typed(1, syllable);
+    SCOPED_TRACE(testing::PrintToString(typed));
     const std::u16string reading = RomanizeSyllable(syllable);
-    const Conversion conversion = ConvertTyped(std::u16string(1, syllable));
+    const Conversion conversion = ConvertTyped(typed);
     const auto expected = charactersByReading.find(reading);
     if (expected == charactersByReading.end()) {
-      EXPECT_FALSE(conversion.found) << int{syllable};
+      EXPECT_FALSE(conversion.found);
       continue;
     }
     unreached.erase(reading);
-    EXPECT_TRUE(conversion.found) << int{syllable};
-    EXPECT_EQ(reading + u"：" + expected->second + u"\r\n", conversion.resultText) << int{syllable};
+    EXPECT_TRUE(conversion.found);
+    EXPECT_EQ(reading + u"：" + expected->second + u"\r\n", conversion.resultText);
   }
-  EXPECT_TRUE(unreached.empty()) << unreached.size() << " readings no syllable reaches";
+  EXPECT_TRUE(unreached.empty()) << "readings that no syllable reaches: "
+                                 << testing::PrintToString(unreached);
 }
 
 }  // namespace

@@ -7,12 +7,13 @@
 
 namespace zolvane {
 
-// Waits until `window`, just created, is shown and active and its Activate handler, which
-// follows from a zero-delay timer, has run; false when it never got there.
+// Waits until `window`, just created, is shown and active and its Activate handler has run;
+// false when it never got there.
 inline bool WaitUntilStarted(MainWindow& window) {
   if (!QTest::qWaitFor([&window] { return window.isVisible(); })) return false;
   if (!QTest::qWaitForWindowActive(&window)) return false;
-  QTest::qWait(20);
+  // The first showing queued the Activate handler; this runs it if it has not run yet.
+  QCoreApplication::processEvents();
   return true;
 }
 

@@ -202,8 +202,10 @@ TEST_P(HalfTest, EachConversionAppendsItsLinesAtTheEndOfTheOutput) {
       GetParam().input == TextBox::txtCInput ? u"金：kim   kum   \r\n" : u"kim：金\r\n";
   Output() = u"typed by the user";
   services.caret[GetParam().output] = 0;
+  int click = 0;
   for (const std::u16string& expected :
        {u"typed by the user" + lines, u"typed by the user" + lines + lines}) {
+    SCOPED_TRACE(testing::Message() << "click " << ++click);
     Input() = request;
     Convert();
     EXPECT_EQ(expected, Output());
@@ -325,6 +327,7 @@ TEST_F(HandlersTest, HelpOpensThePageOfTheCurrentDirectory) {
   };
   services.files = {u"ZOLVANE.HTM"};
   for (const auto& [directory, page] : cases) {
+    SCOPED_TRACE(testing::PrintToString(directory));
     services.currentDirectory = directory;
     services.openedFiles.clear();
     services.calls.clear();
@@ -344,21 +347,26 @@ TEST_F(HandlersTest, HelpWithoutThePageSaysSoOnce) {
 
 TEST_F(HandlersTest, AFailedHelpStepIsReportedAndTheCommandGoesOn) {
   struct Case {
+    const char* name;
     Operation operation;
     std::vector<std::string> calls;
   };
   const Case cases[] = {
       // The page then counts as missing, which gives the message a second time.
-      {Operation::FileExists,
+      {"FileExists",
+       Operation::FileExists,
        {"FileExists (fails)", "CloseAllFiles", "ShowMessage Error", "ShowMessage Error"}},
-      {Operation::CurrentDirectory,
+      {"CurrentDirectory",
+       Operation::CurrentDirectory,
        {"FileExists", "CurrentDirectory (fails)", "CloseAllFiles", "ShowMessage Error"}},
-      {Operation::OpenFileUrl,
+      {"OpenFileUrl",
+       Operation::OpenFileUrl,
        {"FileExists", "CurrentDirectory", "OpenFileUrl (fails)", "CloseAllFiles",
         "ShowMessage Error"}},
   };
   services.files = {u"ZOLVANE.HTM"};
   for (const Case& failure : cases) {
+    SCOPED_TRACE(failure.name);
     services.calls.clear();
     services.messages.clear();
     services.Fail(failure.operation);
@@ -371,10 +379,26 @@ TEST_F(HandlersTest, AFailedHelpStepIsReportedAndTheCommandGoesOn) {
   EXPECT_FALSE(services.ended);
 }
 
+TEST_F(HandlersTest, AHandlerThatFailsAfterItStartedIsReportedThen) {
+  services.files = {u"ZOLVANE.HTM"};
+  handlers.cmdHelp_Click();
+  ASSERT_TRUE(services.reportLateFailure);
+  EXPECT_THAT(services.messages, IsEmpty());
+  services.calls.clear();
+
+  services.reportLateFailure();
+
+  EXPECT_THAT(services.calls, ElementsAre("CloseAllFiles", "ShowMessage Error"));
+  EXPECT_THAT(MessageTexts(),
+              ElementsAre(u"The program can't open the disk file \"ZOLVANE.HTM\"."));
+  EXPECT_FALSE(services.ended);
+}
+
 // Quit and the closing of the window
 
 TEST_F(HandlersTest, QuitWithNothingToSaveEndsWithoutAsking) {
   for (const std::u16string_view blank : {u"", u"   ", u"\u3000 "}) {
+    SCOPED_TRACE(testing::PrintToString(blank));
     FakeServices fresh;
     Handlers quitting(fresh, CodePage("UTF-8"));
     fresh.text[TextBox::txtKOutput] = blank;

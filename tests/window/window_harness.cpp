@@ -1,11 +1,13 @@
 #include "tests/window/window_harness.h"
 
 #include <QApplication>
-#include <QDesktopServices>
 #include <QDir>
 #include <QFile>
 #include <QInputMethodEvent>
+#include <QPointer>
 #include <QtTest>
+#include <algorithm>
+#include <csignal>
 #include <filesystem>
 
 #include "tests/support/read_file.h"
@@ -15,41 +17,117 @@ namespace zolvane {
 namespace {
 
 constexpr int kNeverEnded = -99;
+
+// The state of a process that this one started and has not reaped yet ('Z' once it ended), or
+// nothing for any other process: an ended run's number may have been given to another process.
+std::optional<char> StateOfOwnChild(qint64 pid) {
+  QFile file(QStringLiteral("/proc/%1/stat").arg(pid));
+  if (!file.open(QIODevice::ReadOnly)) return std::nullopt;
+  // The state and the parent follow the command name, which stands in parentheses.
+  const QByteArray stat = file.readAll();
+  const QList<QByteArray> fields = stat.mid(stat.lastIndexOf(')') + 2).split(' ');
+  if (fields.size() < 2 || fields[1].toLongLong() != QCoreApplication::applicationPid()) {
+    return std::nullopt;
+  }
+  return fields[0].at(0);
+}
 constexpr char kDictionary[] = "今:kum\r\n金:kim\r\n金:kum\r\n";
 
 }  // namespace
 
-FileUrlRecorder::FileUrlRecorder() {
-  QDesktopServices::setUrlHandler(QStringLiteral("file"), this, "Open");
+FakeUrlHandler::FakeUrlHandler(const QString& behaviour)
+    : FakeUrlHandler(std::optional<QString>(behaviour)) {}
+
+FakeUrlHandler::FakeUrlHandler(std::optional<QString> behaviour)
+    : directory_(std::make_unique<QTemporaryDir>()), previousPath_(qgetenv("PATH")) {
+  QByteArray path = QFile::encodeName(directory_->path());
+  if (behaviour) {
+    QFile script(PathOf(QStringLiteral("xdg-open")));
+    if (!script.open(QIODevice::WriteOnly) ||
+        script.write("#!/bin/sh\nprintf '%s %s\\n' \"$$\" \"$1\" >> \"$(dirname \"$0\")/runs\"\n" +
+                     behaviour->toUtf8() + "\n") < 0 ||
+        !script.setPermissions(QFileDevice::ReadOwner | QFileDevice::ExeOwner)) {
+      qFatal("cannot write the fake URL handler");
+    }
+    path += ':' + previousPath_;
+  }
+  qputenv("PATH", path);
 }
 
-FileUrlRecorder::~FileUrlRecorder() { QDesktopServices::unsetUrlHandler(QStringLiteral("file")); }
-
-MessageBoxAnswerer::MessageBoxAnswerer() {
-  connect(&timer_, &QTimer::timeout, this, &MessageBoxAnswerer::Poll);
-  timer_.start(10);
+FakeUrlHandler::~FakeUrlHandler() {
+  if (!directory_) return;
+  qputenv("PATH", previousPath_);
+  for (const qint64 pid : Pids()) {
+    if (StateOfOwnChild(pid)) kill(static_cast<pid_t>(pid), SIGKILL);
+  }
 }
 
-void MessageBoxAnswerer::Poll() {
-  auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-  if (box == nullptr || !box->isVisible()) return;
+QList<qint64> FakeUrlHandler::Pids() const {
+  QList<qint64> pids;
+  QFile runs(PathOf(QStringLiteral("runs")));
+  if (!runs.open(QIODevice::ReadOnly)) return pids;
+  while (!runs.atEnd()) pids.append(runs.readLine().split(' ').first().toLongLong());
+  return pids;
+}
+
+QList<QUrl> FakeUrlHandler::Urls() const {
+  QList<QUrl> urls;
+  QFile runs(PathOf(QStringLiteral("runs")));
+  if (!runs.open(QIODevice::ReadOnly)) return urls;
+  while (!runs.atEnd()) {
+    const QByteArray line = runs.readLine().chopped(1);
+    urls.append(QUrl::fromEncoded(line.mid(line.indexOf(' ') + 1), QUrl::StrictMode));
+  }
+  return urls;
+}
+
+bool FakeUrlHandler::AllEnded() const {
+  const QList<qint64> pids = Pids();
+  return std::none_of(pids.begin(), pids.end(),
+                      [](qint64 pid) { return StateOfOwnChild(pid).has_value(); });
+}
+
+bool FakeUrlHandler::AnyRunning() const {
+  const QList<qint64> pids = Pids();
+  return std::any_of(pids.begin(), pids.end(), [](qint64 pid) {
+    const std::optional<char> state = StateOfOwnChild(pid);
+    return state && *state != 'Z';
+  });
+}
+
+MessageBoxAnswerer::MessageBoxAnswerer() { QCoreApplication::instance()->installEventFilter(this); }
+
+bool MessageBoxAnswerer::eventFilter(QObject* watched, QEvent* event) {
+  auto* box = qobject_cast<QMessageBox*>(watched);
+  if (box != nullptr && event->type() == QEvent::Show) {
+    // Queued, so that the answer comes once the box runs its event loop, as a user's click does.
+    QMetaObject::invokeMethod(
+        this,
+        [this, shown = QPointer<QMessageBox>(box)] {
+          if (shown != nullptr && shown->isVisible()) AnswerBox(*shown);
+        },
+        Qt::QueuedConnection);
+  }
+  return false;
+}
+
+void MessageBoxAnswerer::AnswerBox(QMessageBox& box) {
   bool windowVisible = false;
   for (QWidget* widget : QApplication::topLevelWidgets()) {
     if (widget->objectName() == QLatin1String("frmZolvane") && widget->isVisible()) {
       windowVisible = true;
     }
   }
-  seen.append(
-      {box->windowTitle(), box->text(), box->icon(), box->standardButtons(), windowVisible});
+  seen.append({box.windowTitle(), box.text(), box.icon(), box.standardButtons(), windowVisible});
   if (beforeAnswering) {
-    beforeAnswering(*box);
-    if (!box->isVisible()) return;
+    beforeAnswering(box);
+    if (!box.isVisible()) return;
   }
   QMessageBox::StandardButton answer = QMessageBox::Ok;
-  if (box->standardButtons() != QMessageBox::Ok) {
+  if (box.standardButtons() != QMessageBox::Ok) {
     answer = answers_.isEmpty() ? QMessageBox::No : answers_.dequeue();
   }
-  QTest::mouseClick(box->button(answer), Qt::LeftButton);
+  QTest::mouseClick(box.button(answer), Qt::LeftButton);
 }
 
 WindowHarness::WindowHarness()

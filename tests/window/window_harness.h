@@ -8,33 +8,44 @@
 #include <QQueue>
 #include <QString>
 #include <QTemporaryDir>
-#include <QTimer>
 #include <QUrl>
 #include <functional>
 #include <memory>
+#include <optional>
 
 #include "window/qt/main_window.h"
 
 namespace zolvane {
 
-// Stands in for the desktop's handler of file URLs while it lives.
-class FileUrlRecorder : public QObject {
-  Q_OBJECT
-
+// Stands in for the desktop's handler of file URLs, xdg-open, first on the PATH while it lives.
+// Each run records its URL, then runs `behaviour`, a shell script such as "exit 3". Without a
+// behaviour, the PATH holds no handler at all. Ends every run still going when it goes.
+class FakeUrlHandler {
  public:
-  FileUrlRecorder();
-  FileUrlRecorder(const FileUrlRecorder&) = delete;
-  FileUrlRecorder& operator=(const FileUrlRecorder&) = delete;
-  ~FileUrlRecorder() override;
+  explicit FakeUrlHandler(const QString& behaviour = QStringLiteral("exit 0"));
+  static FakeUrlHandler Missing() { return FakeUrlHandler(std::nullopt); }
+  FakeUrlHandler(FakeUrlHandler&&) = default;
+  ~FakeUrlHandler();
 
-  QList<QUrl> urls;
+  // The URL of each run so far.
+  QList<QUrl> Urls() const;
+  // Whether every run has ended and been reaped.
+  bool AllEnded() const;
+  // Whether some run is still going (not a zombie either).
+  bool AnyRunning() const;
+  // A file whose name a behaviour may wait for.
+  QString PathOf(const QString& name) const { return directory_->filePath(name); }
 
- public slots:
-  void Open(const QUrl& url) { urls.append(url); }
+ private:
+  explicit FakeUrlHandler(std::optional<QString> behaviour);
+  QList<qint64> Pids() const;
+
+  std::unique_ptr<QTemporaryDir> directory_;
+  QByteArray previousPath_;
 };
 
 // Answers the program's message boxes as the test scripts them (OK, or No to a question, when
-// nothing is scripted) and records each one.
+// nothing is scripted) and records each one, from within the box's own event loop.
 class MessageBoxAnswerer : public QObject {
  public:
   struct Seen {
@@ -54,10 +65,12 @@ class MessageBoxAnswerer : public QObject {
 
   QList<Seen> seen;
 
- private:
-  void Poll();
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
 
-  QTimer timer_;
+ private:
+  void AnswerBox(QMessageBox& box);
+
   QQueue<QMessageBox::StandardButton> answers_;
 };
 

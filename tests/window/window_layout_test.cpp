@@ -28,8 +28,11 @@ class WindowLayoutTest : public QObject {
   void helpAndQuitLieOverTheBanner();
   void chineseAndHangulShowAsGlyphs();
   void tabVisitsTheControlsInTheirOrder();
+  void eachLabelCaptionsItsBox_data();
   void eachLabelCaptionsItsBox();
+  void anInputBoxTakesAHundredCharacters_data();
   void anInputBoxTakesAHundredCharacters();
+  void outputBoxesWrapAndAlwaysShowAVerticalScrollBar_data();
   void outputBoxesWrapAndAlwaysShowAVerticalScrollBar();
   void noButtonIsTheDefault();
   void focusGoesToTheChineseInputOnlyAtStart();
@@ -157,49 +160,63 @@ void WindowLayoutTest::tabVisitsTheControlsInTheirOrder() {
   }
 }
 
+void WindowLayoutTest::eachLabelCaptionsItsBox_data() {
+  QTest::addColumn<QString>("caption");
+  QTest::addColumn<QByteArray>("box");
+  QTest::newRow("lblC1") << QStringLiteral("Chinese") << QByteArray("txtCInput");
+  QTest::newRow("lblK1") << QStringLiteral("Korean") << QByteArray("txtKOutput");
+  QTest::newRow("lblK2") << QStringLiteral("Korean") << QByteArray("txtKInput");
+  QTest::newRow("lblC2") << QStringLiteral("Chinese") << QByteArray("txtCOutput");
+}
+
 void WindowLayoutTest::eachLabelCaptionsItsBox() {
+  QFETCH(QString, caption);
+  QFETCH(QByteArray, box);
   QVERIFY(harness_->Start());
-  const QList<std::tuple<const char*, const char*, const char*>> captions = {
-      {"lblC1", "Chinese", "txtCInput"},
-      {"lblK1", "Korean", "txtKOutput"},
-      {"lblK2", "Korean", "txtKInput"},
-      {"lblC2", "Chinese", "txtCOutput"}};
-  for (const auto& [label, caption, box] : captions) {
-    QCOMPARE(harness_->Control<QLabel>(label)->text(), QString::fromLatin1(caption));
-    QCOMPARE(harness_->Control<QLabel>(label)->buddy(), harness_->Control<QWidget>(box));
-    QAccessibleInterface* accessible =
-        QAccessible::queryAccessibleInterface(harness_->Control<QWidget>(box));
-    QVERIFY(accessible != nullptr);
-    const auto labelledBy = accessible->relations(QAccessible::Label);
-    QCOMPARE(labelledBy.size(), 1);
-    QCOMPARE(labelledBy[0].first->object(), harness_->Control<QObject>(label));
-  }
+  auto* label = harness_->Control<QLabel>(QTest::currentDataTag());
+  QCOMPARE(label->text(), caption);
+  QCOMPARE(label->buddy(), harness_->Control<QWidget>(box.constData()));
+  QAccessibleInterface* accessible =
+      QAccessible::queryAccessibleInterface(harness_->Control<QWidget>(box.constData()));
+  QVERIFY(accessible != nullptr);
+  const auto labelledBy = accessible->relations(QAccessible::Label);
+  QCOMPARE(labelledBy.size(), 1);
+  QCOMPARE(labelledBy[0].first->object(), label);
+}
+
+void WindowLayoutTest::anInputBoxTakesAHundredCharacters_data() {
+  QTest::addColumn<QByteArray>("box");
+  QTest::addColumn<QChar>("character");
+  QTest::newRow("txtCInput, Latin letters") << QByteArray("txtCInput") << QChar(u'a');
+  QTest::newRow("txtKInput, Latin letters") << QByteArray("txtKInput") << QChar(u'a');
+  QTest::newRow("txtCInput, Hanja") << QByteArray("txtCInput") << QChar(0x91D1);
 }
 
 void WindowLayoutTest::anInputBoxTakesAHundredCharacters() {
+  QFETCH(QByteArray, box);
+  QFETCH(QChar, character);
   QVERIFY(harness_->Start());
-  for (const char* name : {"txtCInput", "txtKInput"}) {
-    auto* input = harness_->Control<QLineEdit>(name);
-    TypeLikeAUser(input, QString(101, QLatin1Char('a')));
-    QCOMPARE(input->text(), QString(100, QLatin1Char('a')));
-  }
-  auto* input = harness_->Control<QLineEdit>("txtCInput");
-  input->clear();
-  TypeLikeAUser(input, QString(101, QChar(0x91D1)));
-  QCOMPARE(input->text().size(), 100);
+  auto* input = harness_->Control<QLineEdit>(box.constData());
+  TypeLikeAUser(input, QString(101, character));
+  QCOMPARE(input->text(), QString(100, character));
+}
+
+void WindowLayoutTest::outputBoxesWrapAndAlwaysShowAVerticalScrollBar_data() {
+  QTest::addColumn<QByteArray>("box");
+  QTest::newRow("txtKOutput") << QByteArray("txtKOutput");
+  QTest::newRow("txtCOutput") << QByteArray("txtCOutput");
 }
 
 void WindowLayoutTest::outputBoxesWrapAndAlwaysShowAVerticalScrollBar() {
+  QFETCH(QByteArray, box);
   QVERIFY(harness_->Start());
-  for (const char* name : {"txtKOutput", "txtCOutput"}) {
-    auto* output = harness_->Control<QPlainTextEdit>(name);
-    QCOMPARE(output->lineWrapMode(), QPlainTextEdit::WidgetWidth);
-    QCOMPARE(output->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
-    QCOMPARE(output->horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
-    QVERIFY(output->verticalScrollBar()->isVisible());
-    output->setPlainText(QString(200, QLatin1Char('x')));
-    QVERIFY(output->document()->firstBlock().layout()->lineCount() > 1);
-  }
+  auto* output = harness_->Control<QPlainTextEdit>(box.constData());
+  QCOMPARE(output->lineWrapMode(), QPlainTextEdit::WidgetWidth);
+  QCOMPARE(output->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
+  QCOMPARE(output->horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
+  QVERIFY(output->verticalScrollBar()->isVisible());
+  output->setPlainText(QString(200, QLatin1Char('x')));
+  QVERIFY(output->document()->firstBlock().layout()->lineCount() > 1);
 }
 
 void WindowLayoutTest::noButtonIsTheDefault() {
@@ -212,7 +229,7 @@ void WindowLayoutTest::noButtonIsTheDefault() {
     QTest::keyClick(harness_->Control<QLineEdit>(name), Qt::Key_Return);
     QTest::keyClick(harness_->Control<QLineEdit>(name), Qt::Key_Enter);
   }
-  QTest::qWait(50);
+  QCoreApplication::processEvents();
   QVERIFY(harness_->Control<QPlainTextEdit>("txtKOutput")->toPlainText().isEmpty());
   QVERIFY(harness_->Control<QPlainTextEdit>("txtCOutput")->toPlainText().isEmpty());
   QVERIFY(harness_->answerer.seen.isEmpty());
@@ -231,7 +248,8 @@ void WindowLayoutTest::focusGoesToTheChineseInputOnlyAtStart() {
   QCOMPARE(harness_->answerer.seen.size(), 1);
   harness_->window().activateWindow();
   QVERIFY(QTest::qWaitForWindowActive(&harness_->window()));
-  QTest::qWait(50);
+  // An Activate handler run again would have been queued by now.
+  QCoreApplication::processEvents();
   QCOMPARE(QApplication::focusWidget(), help);
 }
 

@@ -235,6 +235,8 @@ void SaveFaultsTest::aSaveCutShortLeavesTheOldFileOrTheWholeNewOne() {
   QVERIFY(child.waitForStarted());
   if (how == QLatin1String("as-is")) {
     const qint64 pid = child.processId();
+    // The child is stopped within a fraction of a millisecond of opening the new file, so that
+    // the kill lands in the middle of the save: no Qt event tells when that happens.
     std::optional<fs::path> saveFile;
     const auto giveUp = std::chrono::steady_clock::now() + std::chrono::minutes(1);
     while (!(saveFile = SaveFileOpenedBy(pid, folder.path())) && !HasEnded(pid) &&

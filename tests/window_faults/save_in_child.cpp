@@ -96,7 +96,8 @@ void SaveInChild::quitWithYes() {
              QStringLiteral("The program can't open the disk file \"ZOLVANE.TXT\"."));
     QCOMPARE(harness.answerer.seen[error].title, QStringLiteral("Error"));
   }
-  QTest::qWait(50);
+  // Whatever the failed quit queued has run, and the window is still there.
+  QCoreApplication::processEvents();
   QVERIFY(harness.window().isVisible());
   QCOMPARE(output->toPlainText(), before);
 }

@@ -1,0 +1,157 @@
+#!/usr/bin/env bash
+# Unzips the Windows download into a fresh folder and drives zolvane.exe from it as a user would,
+# with xdotool typing and clicking and CJK text pasted through the clipboard: the load failure,
+# the window's size, a Convert in each half, Quit with Yes, and the window at 150 and 200 %.
+# Runs on the display that with_desktop.sh gives it and leaves a screenshot of every step.
+#   black_box_test.sh WINE WINESERVER ZIP SCREENSHOT_FOLDER
+set -euo pipefail
+
+wine=$1
+wineserver=$2
+zip=$3
+shots=$4
+export WINEDEBUG=-all
+export WINEDLLOVERRIDES='mscoree,mshtml='
+work=$(mktemp -d)
+started=()
+finish() {
+  set_dpi 96
+  for pid in "${started[@]}"; do kill "$pid" 2>/dev/null || true; done
+  rm -rf "$work"
+}
+trap finish EXIT
+mkdir -p "$shots"
+
+fail() {
+  echo "black_box_test: $*" >&2
+  import -window root "$shots/failure.png" || true
+  exit 1
+}
+shoot() { import -window root "$shots/$1.png"; }
+
+# The id of the first window with exactly this title, once there is one.
+window_titled() {
+  timeout 30 xdotool search --sync --limit 1 --name "^$1\$" 2>/dev/null ||
+    fail "no window titled $1"
+}
+
+# How many windows have exactly this title.
+windows_titled() { xdotool search --name "^$1\$" 2>/dev/null | wc -l; }
+
+# Starts the program in a folder, as Explorer does when zolvane.exe is double-clicked there.
+start_in() {
+  (cd "$1" && exec "$wine" zolvane.exe) &
+  program=$!
+  started+=("$program")
+}
+
+# Waits for the program to end and gives its exit status.
+exit_status() {
+  local status=0
+  timeout 30 tail --pid="$program" -f /dev/null || fail "the program did not end"
+  wait "$program" || status=$?
+  echo "$status"
+}
+
+# Clicks the control whose centre lies at these pixels of the client area at 100 %.
+dpi=96
+click() {
+  xdotool mousemove --window "$window" $(($1 * dpi / 96)) $(($2 * dpi / 96)) click 1
+  sleep 0.3
+}
+
+paste() {
+  printf '%s' "$1" | xclip -selection clipboard
+  xdotool key ctrl+v
+  sleep 0.3
+}
+
+set_dpi() {
+  "$wine" reg add 'HKCU\Control Panel\Desktop' /v LogPixels /t REG_DWORD /d "$1" /f \
+    >/dev/null 2>&1 || true
+  "$wineserver" -k 2>/dev/null || true
+  dpi=$1
+}
+
+# The client area, as WIDTHxHEIGHT.
+size_of() {
+  eval "$(xdotool getwindowgeometry --shell "$1")"
+  echo "${WIDTH}x${HEIGHT}"
+}
+
+# The download: one folder with the program, the companion, the data, the licences, the README.
+unzip -q "$zip" -d "$work/unzipped"
+folders=("$work"/unzipped/*)
+((${#folders[@]} == 1)) && [[ -d ${folders[0]} ]] || fail "the zip does not hold one folder"
+folder=${folders[0]}
+for file in zolvane.exe zolvane-convert.exe ZOLVANE.DAT ZOLVANE.HTM README.txt \
+  LICENSE-Unicode.txt LICENSE-libhangul.txt; do
+  [[ -f $folder/$file ]] || fail "the zip lacks $file"
+done
+grep -q $'\r$' "$folder/README.txt" || fail "README.txt does not end its lines with CR LF"
+
+# Without ZOLVANE.DAT: the Error box and no main window; OK ends the program with a failure.
+mkdir "$work/no dictionary"
+cp "$folder/zolvane.exe" "$work/no dictionary/"
+start_in "$work/no dictionary"
+box=$(window_titled Error)
+sleep 0.5
+(($(windows_titled Zolvane) == 0)) || fail "a main window showed without the dictionary"
+shoot load-failure
+xdotool windowactivate --sync "$box" key Return
+status=$(exit_status)
+((status != 0)) || fail "the load failure ended with status 0"
+
+# The window from the download, 546 x 330 at 100 %.
+start_in "$folder"
+window=$(window_titled Zolvane)
+sleep 1
+[[ $(size_of "$window") == 546x330 ]] || fail "the client area is $(size_of "$window")"
+shoot window
+
+# Upper half: Chinese characters pasted, and the Convert button clicked.
+upper='金 山!'
+click 92 85
+paste "$upper"
+click 52 140
+# Lower half: romanized syllables typed, then Tab to Convert and Enter on it.
+lower='Kim lee'
+click 92 229
+xdotool type --delay 50 "$lower"
+xdotool key Tab Return
+sleep 0.5
+shoot converted
+
+# Quit, and Yes to the question: ZOLVANE.TXT holds both output boxes, then CR LF.
+click 520 12
+timeout 30 bash -c 'until (($(xdotool search --name "^Zolvane\$" | wc -l) == 2)); do sleep 0.2; done' ||
+  fail "no save question"
+shoot save-question
+xdotool key Return
+status=$(exit_status)
+((status == 0)) || fail "Quit ended with status $status"
+companion() { (cd "$folder" && "$wine" zolvane-convert.exe "$@" | sed 's/$/\r/'); }
+{
+  printf '\xEF\xBB\xBF'
+  companion c2k "$upper"
+  companion k2c "$lower"
+  printf '\r\n'
+} >"$work/expected.txt"
+cmp "$work/expected.txt" "$folder/ZOLVANE.TXT" ||
+  fail "ZOLVANE.TXT differs: $(od -c "$folder/ZOLVANE.TXT" | head -20)"
+
+# The same window at 150 and 200 %: everything scaled, nothing clipped.
+for dpi in 144:819x495 192:1092x660; do
+  set_dpi "${dpi%%:*}"
+  start_in "$folder"
+  window=$(window_titled Zolvane)
+  sleep 1
+  click 92 85
+  paste '金 山 김'
+  [[ $(size_of "$window") == "${dpi##*:}" ]] || fail "at ${dpi%%:*} DPI the client area is $(size_of "$window")"
+  shoot "window-${dpi%%:*}dpi"
+  # Nothing to save: closing the window ends the program at once.
+  xdotool windowactivate --sync "$window" key alt+F4
+  exit_status >/dev/null
+done
+echo "black_box_test: passed; screenshots in $shots"

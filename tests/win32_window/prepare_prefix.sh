@@ -1,0 +1,38 @@
+#!/usr/bin/env bash
+# Makes the window tests' Wine prefix: Arial drawn as Liberation Sans, and Chinese characters and
+# Hangul from Noto Sans CJK, both through font linking (for GDI's text) and in place of the
+# fonts that Uniscribe falls back to for those scripts (for the edit controls).
+#   prepare_prefix.sh WINE WINESERVER PREFIX
+set -euo pipefail
+
+wine=$1
+wineserver=$2
+export WINEPREFIX=$3
+export WINEDEBUG=-all
+# No Mono or Gecko: the first start would otherwise offer to download and install them.
+export WINEDLLOVERRIDES='mscoree,mshtml='
+unset DISPLAY WAYLAND_DISPLAY
+
+rm -rf "$WINEPREFIX"
+mkdir -p "$WINEPREFIX"
+timeout --kill-after=10 300 "$wine" wineboot -i >/dev/null 2>&1
+
+cjk='Noto Sans CJK KR'
+link="NotoSansCJK-Regular.ttc,$cjk"
+replacements='HKCU\Software\Wine\Fonts\Replacements'
+system_link='HKLM\Software\Microsoft\Windows NT\CurrentVersion\FontLink\SystemLink'
+# One batch file, so that one start of Wine writes every entry.
+batch="$WINEPREFIX/drive_c/fonts.bat"
+{
+  echo "reg add \"$replacements\" /v Arial /d \"Liberation Sans\" /f"
+  for font in SimSun 'Microsoft YaHei' 'Malgun Gothic' Gulim Batang; do
+    echo "reg add \"$replacements\" /v \"$font\" /d \"$cjk\" /f"
+  done
+  for font in Arial 'Liberation Sans'; do
+    echo "reg add \"$system_link\" /v \"$font\" /t REG_MULTI_SZ /d \"$link\" /f"
+  done
+} | sed 's/$/\r/' >"$batch"
+"$wine" cmd /c 'C:\fonts.bat' >/dev/null
+rm "$batch"
+timeout --kill-after=10 60 "$wineserver" -w
+touch "$WINEPREFIX/.zolvane-window-ready"

@@ -1,0 +1,123 @@
+#include "window_driver.h"
+
+#include <fstream>
+#include <iterator>
+#include <stdexcept>
+
+namespace zolvane {
+namespace {
+
+std::filesystem::path NewFolder() {
+  static int counter = 0;
+  const std::filesystem::path folder =
+      std::filesystem::temp_directory_path() /
+      (L"zolvane window " + std::to_wstring(GetCurrentProcessId()) + L"-" +
+       std::to_wstring(++counter));
+  std::filesystem::create_directories(folder);
+  return folder;
+}
+
+// Read-only files and folders would stop the folder's removal.
+void RemoveAll(const std::filesystem::path& folder) {
+  std::error_code ignored;
+  for (const auto& entry : std::filesystem::recursive_directory_iterator(folder, ignored)) {
+    SetFileAttributesW(entry.path().c_str(), FILE_ATTRIBUTE_NORMAL);
+  }
+  std::filesystem::remove_all(folder, ignored);
+}
+
+}  // namespace
+
+WindowDriver::WindowDriver(std::optional<std::string_view> dictionary)
+    : previousFolder_(std::filesystem::current_path()), folder_(NewFolder()) {
+  std::filesystem::current_path(folder_);
+  if (dictionary) WriteFile(L"ZOLVANE.DAT", *dictionary);
+}
+
+WindowDriver::~WindowDriver() {
+  window_.reset();
+  // What the ended program left waiting, its WM_QUIT among it.
+  MSG message;
+  while (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) {
+  }
+  std::error_code ignored;
+  std::filesystem::current_path(previousFolder_, ignored);
+  RemoveAll(folder_);
+}
+
+bool WindowDriver::Start() {
+  window_ = std::make_unique<MainWindow>(GetModuleHandleW(nullptr));
+  const bool started = window_->Start(SW_SHOWNORMAL);
+  Pump();
+  return started;
+}
+
+std::optional<ControlId> WindowDriver::Focus() const {
+  HWND focus = GetFocus();
+  for (int id = FIRST_CONTROL_ID; id < FIRST_CONTROL_ID + CONTROL_COUNT; ++id) {
+    if (Control(static_cast<ControlId>(id)) == focus) return static_cast<ControlId>(id);
+  }
+  return std::nullopt;
+}
+
+void WindowDriver::SetText(ControlId box, std::wstring_view text) {
+  SendMessageW(Control(box), WM_SETTEXT, 0, reinterpret_cast<LPARAM>(std::wstring(text).c_str()));
+}
+
+std::wstring WindowDriver::Text(ControlId control) const {
+  HWND handle = Control(control);
+  std::wstring text(static_cast<std::size_t>(GetWindowTextLengthW(handle)) + 1, L'\0');
+  text.resize(
+      static_cast<std::size_t>(GetWindowTextW(handle, text.data(), static_cast<int>(text.size()))));
+  return text;
+}
+
+void WindowDriver::Click(ControlId button) {
+  SendMessageW(Control(button), BM_CLICK, 0, 0);
+  Pump();
+}
+
+void WindowDriver::Close() {
+  SendMessageW(window_->handle(), WM_CLOSE, 0, 0);
+  Pump();
+}
+
+void WindowDriver::Press(UINT key, bool shift) {
+  BYTE keys[256] = {};
+  GetKeyboardState(keys);
+  keys[VK_SHIFT] = shift ? 0x80 : 0;
+  SetKeyboardState(keys);
+  HWND focus = GetFocus();
+  const LPARAM scanCode = static_cast<LPARAM>(MapVirtualKeyW(key, MAPVK_VK_TO_VSC)) << 16;
+  PostMessageW(focus, WM_KEYDOWN, key, 1 | scanCode);
+  PostMessageW(focus, WM_KEYUP, key, 1 | scanCode | (LPARAM{3} << 30));
+  Pump();
+  keys[VK_SHIFT] = 0;
+  SetKeyboardState(keys);
+}
+
+void WindowDriver::Pump() {
+  MSG message;
+  while (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) {
+    // The program's loop ends at WM_QUIT; here the window's state then tells that it ended.
+    if (message.message == WM_QUIT) continue;
+    if (!IsDialogMessageW(window_->handle(), &message)) {
+      TranslateMessage(&message);
+      DispatchMessageW(&message);
+    }
+  }
+}
+
+void WindowDriver::WriteFile(const std::wstring& name, std::string_view bytes) const {
+  std::ofstream file(folder_ / name, std::ios::binary);
+  file.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+  if (!file) throw std::runtime_error("the file cannot be written");
+}
+
+std::string WindowDriver::ReadFile(const std::wstring& name) const {
+  std::ifstream file(folder_ / name, std::ios::binary);
+  if (!file) return "(missing)";
+  return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
+}
+
+}  // namespace zolvane

@@ -1,0 +1,27 @@
+// The other Windows headers need <windows.h> before them.
+// clang-format off
+#include <windows.h>
+#include <commctrl.h>
+#include <objbase.h>
+// clang-format on
+
+#include <exception>
+
+#include "window/win32/main_window.h"
+
+int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int showCommand) {
+  // ShellExecuteW may hand the help page's URL to a shell extension, which needs COM.
+  const HRESULT com = CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED | COINIT_DISABLE_OLE1DDE);
+  const INITCOMMONCONTROLSEX commonControls{sizeof(commonControls), ICC_STANDARD_CLASSES};
+  InitCommonControlsEx(&commonControls);
+  int status = 1;
+  try {
+    zolvane::MainWindow window(instance);
+    status = window.Start(showCommand) ? zolvane::RunEventLoop(window) : *window.exitStatus();
+  } catch (const std::exception&) {
+    // Only the window's creation throws; the handlers report their own failures.
+    MessageBoxW(nullptr, L"An unexpected error occurred.", L"Error", MB_ICONINFORMATION | MB_OK);
+  }
+  if (SUCCEEDED(com)) CoUninitialize();
+  return status;
+}
