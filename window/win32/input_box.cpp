@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "window/one_line.h"
+#include "text/one_line_text.h"
 #include "window/win32/wide_text.h"
 
 namespace zolvane {
@@ -39,7 +39,7 @@ std::wstring ClipboardText(HWND box) {
 }
 
 void Paste(HWND box) {
-  std::wstring text = ToWide(JoinLines(FromWide(ClipboardText(box))));
+  std::wstring text = ToWide(OneLine(FromWide(ClipboardText(box))));
   const std::size_t room = Room(box);
   if (text.size() > room) {
     text.resize(room);
