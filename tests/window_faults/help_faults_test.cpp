@@ -28,7 +28,7 @@ void HelpFaultsTest::anOddDirectoryNameReachesTheHandlerAsItsFileUrl() {
     QFile page(odd + QStringLiteral("/ZOLVANE.HTM"));
     QVERIFY(page.open(QIODevice::WriteOnly));
   }
-  QVERIFY(QDir::setCurrent(odd));
+  const WorkingDirectory inOdd(FileSystemPath(odd));
 
   QTest::mouseClick(harness.Control<QPushButton>("cmdHelp"), Qt::LeftButton);
 
