@@ -31,7 +31,8 @@ std::u16string Repeated(std::u16string_view pattern) {
   return text;
 }
 
-// Ten units that each match: the first Hanja of ten readings, and those readings.
+// Ten units that each match: the first Hanja of ten readings, and those readings. The inputs are
+// clean already; the request tidies and cleans them all the same, as a click does.
 void BM_ConvertChineseToKorean_Full(benchmark::State& state) {
   const std::u16string cleaned = UnitsOfLookupReadings(Full()).HanjaText();
   for (auto _ : state) {

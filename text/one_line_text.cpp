@@ -35,4 +35,11 @@ void MakeOneLine(std::u16string& text, std::size_t& caret) {
   caret = keptCaret;
 }
 
+std::u16string OneLine(std::u16string_view text) {
+  std::u16string line(text);
+  std::size_t caret = line.size();
+  MakeOneLine(line, caret);
+  return line;
+}
+
 }  // namespace zolvane

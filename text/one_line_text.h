@@ -3,6 +3,7 @@
 
 #include <cstddef>
 #include <string>
+#include <string_view>
 
 namespace zolvane {
 
@@ -12,5 +13,8 @@ namespace zolvane {
 // which can leave the first half of a pair at the cut; that half would reach the output box and
 // make the text impossible to save. `caret` keeps its place among the characters before it.
 void MakeOneLine(std::u16string& text, std::size_t& caret);
+
+// The same, for a text without a caret, such as one on its way from the clipboard.
+std::u16string OneLine(std::u16string_view text);
 
 }  // namespace zolvane

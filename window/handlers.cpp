@@ -126,8 +126,7 @@ void Handlers::cmdHelp_Click() noexcept {
       action();
       return true;
     } catch (...) {
-      services_.CloseAllFiles();
-      ShowError(CantOpenMessage(HELP_FILE_NAME));
+      ReportHelpFailure();
       return false;
     }
   };
@@ -141,7 +140,15 @@ void Handlers::cmdHelp_Click() noexcept {
   // path would open a file that was never checked.
   std::u16string directory;
   if (!step([&] { directory = services_.CurrentDirectory(); })) return;
-  step([&] { services_.OpenFileUrl(PathInDirectory(directory, HELP_FILE_NAME)); });
+  step([&] {
+    services_.OpenFileUrl(PathInDirectory(directory, HELP_FILE_NAME),
+                          [this] { ReportHelpFailure(); });
+  });
+}
+
+void Handlers::ReportHelpFailure() noexcept {
+  services_.CloseAllFiles();
+  ShowError(CantOpenMessage(HELP_FILE_NAME));
 }
 
 void Handlers::cmdQuit_Click() noexcept { Quit(); }

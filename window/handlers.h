@@ -51,6 +51,7 @@ class Handlers {
   void ConvertHalf(const Half& half);
   // Returns false when the program goes on because the save failed.
   bool Quit();
+  void ReportHelpFailure() noexcept;
   void ShowError(std::u16string_view text);
 
   Services& services_;

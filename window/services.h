@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstddef>
+#include <functional>
 #include <limits>
 #include <string>
 #include <string_view>
@@ -52,8 +53,11 @@ class Services {
   virtual void TypeText(TextBox outputBox, std::u16string_view text) = 0;
 
   // Hands the file URL of `absolutePath` to the desktop's handler for file URLs, as one
-  // argument and never through a shell; does not wait for it.
-  virtual void OpenFileUrl(std::u16string_view absolutePath) = 0;
+  // argument and never through a shell; does not wait for it. Fails when the handler cannot be
+  // started. A handler that starts and reports its failure only later, when it exits, makes the
+  // event loop call `onLateFailure`, however long after.
+  virtual void OpenFileUrl(std::u16string_view absolutePath,
+                           std::function<void()> onLateFailure) = 0;
 
   // Whether `name` in the current directory is a regular file or a link to one.
   virtual bool FileExists(std::u16string_view name) = 0;

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <utility>
 
 namespace zolvane {
 
@@ -80,9 +81,11 @@ void FakeServices::TypeText(TextBox box, std::u16string_view typed) {
   caret[box] = text[box].size();
 }
 
-void FakeServices::OpenFileUrl(std::u16string_view absolutePath) {
+void FakeServices::OpenFileUrl(std::u16string_view absolutePath,
+                               std::function<void()> onLateFailure) {
   Record(Operation::OpenFileUrl, "OpenFileUrl");
   openedFiles.emplace_back(absolutePath);
+  reportLateFailure = std::move(onLateFailure);
 }
 
 bool FakeServices::FileExists(std::u16string_view name) {

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <deque>
+#include <functional>
 #include <map>
 #include <optional>
 #include <set>
@@ -50,7 +51,7 @@ class FakeServices final : public Services {
   void GiveFocus(TextBox box) override;
   void SetPointer(Pointer pointer) override;
   void TypeText(TextBox box, std::u16string_view text) override;
-  void OpenFileUrl(std::u16string_view absolutePath) override;
+  void OpenFileUrl(std::u16string_view absolutePath, std::function<void()> onLateFailure) override;
   bool FileExists(std::u16string_view name) override;
   std::u16string CurrentDirectory() override;
   void CloseAllFiles() override;
@@ -70,6 +71,7 @@ class FakeServices final : public Services {
   std::map<TextBox, std::size_t> caret;
   Pointer pointer = Pointer::Default;
   std::vector<std::u16string> openedFiles;
+  std::function<void()> reportLateFailure;  // that of the last file opened
   std::map<std::u16string, std::string> writtenFiles;
   std::optional<EndStatus> ended;
 

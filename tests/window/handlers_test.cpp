@@ -379,6 +379,21 @@ TEST_F(HandlersTest, AFailedHelpStepIsReportedAndTheCommandGoesOn) {
   EXPECT_FALSE(services.ended);
 }
 
+TEST_F(HandlersTest, AHandlerThatFailsAfterItStartedIsReportedThen) {
+  services.files = {u"ZOLVANE.HTM"};
+  handlers.cmdHelp_Click();
+  ASSERT_TRUE(services.reportLateFailure);
+  EXPECT_THAT(services.messages, IsEmpty());
+  services.calls.clear();
+
+  services.reportLateFailure();
+
+  EXPECT_THAT(services.calls, ElementsAre("CloseAllFiles", "ShowMessage Error"));
+  EXPECT_THAT(MessageTexts(),
+              ElementsAre(u"The program can't open the disk file \"ZOLVANE.HTM\"."));
+  EXPECT_FALSE(services.ended);
+}
+
 // Quit and the closing of the window
 
 TEST_F(HandlersTest, QuitWithNothingToSaveEndsWithoutAsking) {

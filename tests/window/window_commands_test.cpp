@@ -50,6 +50,8 @@ class WindowCommandsTest : public QObject {
   void enterPressesTheFocusedButton();
   void help_data();
   void help();
+  void theWindowWorksWhileTheHelpHandlerRuns();
+  void aHelpHandlerThatStaysOpenIsNeitherWaitedForNorEnded();
   void quitWithYesSavesBothOutputs();
   void quitWithNothingToSaveEndsAtOnce();
   void theCloseBoxAsksLikeQuit_data();
@@ -211,20 +213,34 @@ void WindowCommandsTest::enterPressesTheFocusedButton() {
 }
 
 void WindowCommandsTest::help_data() {
-  QTest::addColumn<QString>("page");  // what ZOLVANE.HTM is
-  QTest::addColumn<bool>("handler");  // whether a handler for file URLs is there
-  QTest::addColumn<bool>("opened");
-  QTest::newRow("a file") << "file" << true << true;
-  QTest::newRow("a link to a file") << "link" << true << true;
-  QTest::newRow("missing") << "missing" << true << false;
-  QTest::newRow("a directory") << "directory" << true << false;
-  QTest::newRow("no handler for file URLs") << "file" << false << false;
+  QTest::addColumn<QString>("page");     // what ZOLVANE.HTM is
+  QTest::addColumn<QString>("handler");  // what the handler for file URLs does, if there is one
+  QTest::addColumn<bool>("opened");      // whether the handler gets the page
+  QTest::addColumn<bool>("failed");      // whether the user is told that it cannot be opened
+  QTest::newRow("a file") << "file"
+                          << "exit 0" << true << false;
+  QTest::newRow("a link to a file") << "link"
+                                    << "exit 0" << true << false;
+  QTest::newRow("missing") << "missing"
+                           << "exit 0" << false << true;
+  QTest::newRow("a directory") << "directory"
+                               << "exit 0" << false << true;
+  QTest::newRow("no handler for file URLs") << "file"
+                                            << "" << false << true;
+  // xdg-open when no program is there for the page
+  QTest::newRow("a handler that finds no method") << "file"
+                                                  << "exit 3" << true << true;
+  QTest::newRow("a handler that fails later") << "file"
+                                              << "sleep 0.2; exit 4" << true << true;
+  QTest::newRow("a handler that is killed") << "file"
+                                            << "kill -9 $$" << true << true;
 }
 
 void WindowCommandsTest::help() {
   QFETCH(QString, page);
-  QFETCH(bool, handler);
+  QFETCH(QString, handler);
   QFETCH(bool, opened);
+  QFETCH(bool, failed);
   const QString name = QStringLiteral("ZOLVANE.HTM");
   if (page == QLatin1String("file")) {
     QFile file(name);
@@ -236,26 +252,73 @@ void WindowCommandsTest::help() {
   } else if (page == QLatin1String("directory")) {
     QVERIFY(QDir().mkdir(name));
   }
-  std::optional<FileUrlRecorder> recorder;
-  if (handler) recorder.emplace();
+  const FakeUrlHandler urlHandler =
+      handler.isEmpty() ? FakeUrlHandler::Missing() : FakeUrlHandler(handler);
   QVERIFY(harness_->Start());
 
   QTest::mouseClick(harness_->Control<QPushButton>("cmdHelp"), Qt::LeftButton);
 
+  if (opened) QTRY_COMPARE(urlHandler.Urls().size(), 1);
+  QTRY_VERIFY(urlHandler.AllEnded());
+  // A message would be up within the answerer's next look.
+  QTest::qWait(50);
   if (opened) {
-    QCOMPARE(recorder->urls.size(), 1);
-    const QUrl url = recorder->urls[0];
+    const QUrl url = urlHandler.Urls()[0];
     QCOMPARE(url, QUrl::fromLocalFile(harness_->directory() + QStringLiteral("/ZOLVANE.HTM")));
     QVERIFY2(url.toEncoded().endsWith("/dictionary%20folder/ZOLVANE.HTM"), url.toEncoded());
+  } else {
+    QVERIFY(urlHandler.Urls().isEmpty());
+  }
+  if (!failed) {
     QVERIFY(harness_->answerer.seen.isEmpty());
   } else {
-    QVERIFY(!recorder || recorder->urls.isEmpty());
     QCOMPARE(harness_->answerer.seen.size(), 1);
     QCOMPARE(harness_->answerer.seen[0].text,
              QStringLiteral("The program can't open the disk file \"ZOLVANE.HTM\"."));
     QCOMPARE(harness_->answerer.seen[0].title, QStringLiteral("Error"));
     QCOMPARE(harness_->answerer.seen[0].icon, QMessageBox::Information);
   }
+}
+
+void WindowCommandsTest::theWindowWorksWhileTheHelpHandlerRuns() {
+  QVERIFY(QFile(QStringLiteral("ZOLVANE.HTM")).open(QIODevice::WriteOnly));
+  // Fails once the test lets it.
+  const FakeUrlHandler urlHandler(
+      QStringLiteral("while [ ! -e \"$(dirname \"$0\")/go\" ]; do "
+                     "sleep 0.02; done; exit 3"));
+  QVERIFY(harness_->Start());
+
+  QTest::mouseClick(harness_->Control<QPushButton>("cmdHelp"), Qt::LeftButton);
+  QTRY_COMPARE(urlHandler.Urls().size(), 1);
+  harness_->Convert("txtCInput", QStringLiteral("金"), "cmdC2K");
+
+  QCOMPARE(harness_->Control<QPlainTextEdit>("txtKOutput")->toPlainText(),
+           QStringLiteral("金：kim   kum   \n"));
+  QVERIFY(harness_->answerer.seen.isEmpty());
+  QVERIFY(urlHandler.AnyRunning());
+  QVERIFY(QFile(urlHandler.PathOf(QStringLiteral("go"))).open(QIODevice::WriteOnly));
+  QTRY_COMPARE(harness_->answerer.seen.size(), 1);
+  QCOMPARE(harness_->answerer.seen[0].text,
+           QStringLiteral("The program can't open the disk file \"ZOLVANE.HTM\"."));
+  QCOMPARE(harness_->answerer.seen[0].title, QStringLiteral("Error"));
+}
+
+void WindowCommandsTest::aHelpHandlerThatStaysOpenIsNeitherWaitedForNorEnded() {
+  QVERIFY(QFile(QStringLiteral("ZOLVANE.HTM")).open(QIODevice::WriteOnly));
+  // As xdg-open does while the browser that it started in the foreground runs.
+  const FakeUrlHandler urlHandler(QStringLiteral("exec sleep 600"));
+  QVERIFY(harness_->Start());
+
+  QTest::mouseClick(harness_->Control<QPushButton>("cmdHelp"), Qt::LeftButton);
+  QTRY_COMPARE(urlHandler.Urls().size(), 1);
+  QVERIFY(urlHandler.AnyRunning());
+
+  const int status = RunUntilEnd(
+      [this] { QTest::mouseClick(harness_->Control<QPushButton>("cmdQuit"), Qt::LeftButton); });
+  harness_.reset();
+
+  QCOMPARE(status, 0);
+  QVERIFY(urlHandler.AnyRunning());
 }
 
 void WindowCommandsTest::quitWithYesSavesBothOutputs() {

@@ -1,12 +1,12 @@
 #include "tests/window/window_harness.h"
 
 #include <QApplication>
-#include <QDesktopServices>
-#include <QDir>
 #include <QFile>
 #include <QInputMethodEvent>
 #include <QPointer>
 #include <QtTest>
+#include <algorithm>
+#include <csignal>
 #include <filesystem>
 
 #include "tests/support/read_file.h"
@@ -16,15 +16,87 @@ namespace zolvane {
 namespace {
 
 constexpr int kNeverEnded = -99;
+
+// The state of a process that this one started and has not reaped yet ('Z' once it ended), or
+// nothing for any other process: an ended run's number may have been given to another process.
+std::optional<char> StateOfOwnChild(qint64 pid) {
+  QFile file(QStringLiteral("/proc/%1/stat").arg(pid));
+  if (!file.open(QIODevice::ReadOnly)) return std::nullopt;
+  // The state and the parent follow the command name, which stands in parentheses.
+  const QByteArray stat = file.readAll();
+  const QList<QByteArray> fields = stat.mid(stat.lastIndexOf(')') + 2).split(' ');
+  if (fields.size() < 2 || fields[1].toLongLong() != QCoreApplication::applicationPid()) {
+    return std::nullopt;
+  }
+  return fields[0].at(0);
+}
 constexpr char kDictionary[] = "今:kum\r\n金:kim\r\n金:kum\r\n";
 
 }  // namespace
 
-FileUrlRecorder::FileUrlRecorder() {
-  QDesktopServices::setUrlHandler(QStringLiteral("file"), this, "Open");
+FakeUrlHandler::FakeUrlHandler(const QString& behaviour)
+    : FakeUrlHandler(std::optional<QString>(behaviour)) {}
+
+FakeUrlHandler::FakeUrlHandler(std::optional<QString> behaviour)
+    : directory_(std::make_unique<TemporaryDirectory>()), previousPath_(qgetenv("PATH")) {
+  QByteArray path(directory_->path().c_str());
+  if (behaviour) {
+    QFile script(PathOf(QStringLiteral("xdg-open")));
+    if (!script.open(QIODevice::WriteOnly) ||
+        script.write("#!/bin/sh\nprintf '%s %s\\n' \"$$\" \"$1\" >> \"$(dirname \"$0\")/runs\"\n" +
+                     behaviour->toUtf8() + "\n") < 0 ||
+        !script.setPermissions(QFileDevice::ReadOwner | QFileDevice::ExeOwner)) {
+      qFatal("cannot write the fake URL handler");
+    }
+    path += ':' + previousPath_;
+  }
+  qputenv("PATH", path);
 }
 
-FileUrlRecorder::~FileUrlRecorder() { QDesktopServices::unsetUrlHandler(QStringLiteral("file")); }
+FakeUrlHandler::~FakeUrlHandler() {
+  if (!directory_) return;
+  qputenv("PATH", previousPath_);
+  for (const qint64 pid : Pids()) {
+    if (StateOfOwnChild(pid)) kill(static_cast<pid_t>(pid), SIGKILL);
+  }
+}
+
+QString FakeUrlHandler::PathOf(const QString& name) const {
+  return PathText(directory_->path() / FileSystemPath(name));
+}
+
+QList<qint64> FakeUrlHandler::Pids() const {
+  QList<qint64> pids;
+  QFile runs(PathOf(QStringLiteral("runs")));
+  if (!runs.open(QIODevice::ReadOnly)) return pids;
+  while (!runs.atEnd()) pids.append(runs.readLine().split(' ').first().toLongLong());
+  return pids;
+}
+
+QList<QUrl> FakeUrlHandler::Urls() const {
+  QList<QUrl> urls;
+  QFile runs(PathOf(QStringLiteral("runs")));
+  if (!runs.open(QIODevice::ReadOnly)) return urls;
+  while (!runs.atEnd()) {
+    const QByteArray line = runs.readLine().chopped(1);
+    urls.append(QUrl::fromEncoded(line.mid(line.indexOf(' ') + 1), QUrl::StrictMode));
+  }
+  return urls;
+}
+
+bool FakeUrlHandler::AllEnded() const {
+  const QList<qint64> pids = Pids();
+  return std::none_of(pids.begin(), pids.end(),
+                      [](qint64 pid) { return StateOfOwnChild(pid).has_value(); });
+}
+
+bool FakeUrlHandler::AnyRunning() const {
+  const QList<qint64> pids = Pids();
+  return std::any_of(pids.begin(), pids.end(), [](qint64 pid) {
+    const std::optional<char> state = StateOfOwnChild(pid);
+    return state && *state != 'Z';
+  });
+}
 
 MessageBoxAnswerer::MessageBoxAnswerer() { QCoreApplication::instance()->installEventFilter(this); }
 
@@ -61,25 +133,20 @@ void MessageBoxAnswerer::AnswerBox(QMessageBox& box) {
   QTest::mouseClick(box.button(answer), Qt::LeftButton);
 }
 
-WindowHarness::WindowHarness()
-    : directory_(root_.filePath(QStringLiteral("dictionary folder"))),
-      previousDirectory_(QDir::currentPath()) {
-  QDir().mkdir(directory_);
-  QDir::setCurrent(directory_);
-  QFile dictionary(QStringLiteral("ZOLVANE.DAT"));
-  if (!dictionary.open(QIODevice::WriteOnly) || dictionary.write(kDictionary) < 0) {
-    qFatal("cannot write the dictionary");
-  }
+WindowHarness::WindowHarness() {
+  const std::filesystem::path folder = root_.path() / "dictionary folder";
+  std::filesystem::create_directory(folder);
+  root_.Write("dictionary folder/ZOLVANE.DAT", kDictionary);
+  directory_ = PathText(folder);
+  inDirectory_.emplace(folder);
 }
 
-WindowHarness::WindowHarness(const QString& directory)
-    : directory_(directory), previousDirectory_(QDir::currentPath()) {
-  QDir::setCurrent(directory_);
+WindowHarness::WindowHarness(const QString& directory) : directory_(directory) {
+  inDirectory_.emplace(FileSystemPath(directory));
 }
 
-WindowHarness::~WindowHarness() {
-  window_.reset();
-  QDir::setCurrent(previousDirectory_);
+QString WindowHarness::OutsidePath(const QString& name) const {
+  return PathText(root_.path() / FileSystemPath(name));
 }
 
 bool WindowHarness::Start() {
@@ -117,8 +184,13 @@ int RunUntilEnd(const std::function<void()>& action) {
 }
 
 QByteArray ReadFile(const QString& name) {
-  return QByteArray::fromStdString(
-      ReadFile(std::filesystem::path(QFile::encodeName(name).toStdString())).value_or("(missing)"));
+  return QByteArray::fromStdString(ReadFile(FileSystemPath(name)).value_or("(missing)"));
+}
+
+QString PathText(const std::filesystem::path& path) { return QFile::decodeName(path.c_str()); }
+
+std::filesystem::path FileSystemPath(const QString& text) {
+  return QFile::encodeName(text).toStdString();
 }
 
 }  // namespace zolvane

@@ -7,29 +7,43 @@
 #include <QPushButton>
 #include <QQueue>
 #include <QString>
-#include <QTemporaryDir>
 #include <QUrl>
+#include <filesystem>
 #include <functional>
 #include <memory>
+#include <optional>
 
+#include "tests/support/temporary_directory.h"
+#include "tests/support/working_directory.h"
 #include "window/qt/main_window.h"
 
 namespace zolvane {
 
-// Stands in for the desktop's handler of file URLs while it lives.
-class FileUrlRecorder : public QObject {
-  Q_OBJECT
-
+// Stands in for the desktop's handler of file URLs, xdg-open, first on the PATH while it lives.
+// Each run records its URL, then runs `behaviour`, a shell script such as "exit 3". Without a
+// behaviour, the PATH holds no handler at all. Ends every run still going when it goes.
+class FakeUrlHandler {
  public:
-  FileUrlRecorder();
-  FileUrlRecorder(const FileUrlRecorder&) = delete;
-  FileUrlRecorder& operator=(const FileUrlRecorder&) = delete;
-  ~FileUrlRecorder() override;
+  explicit FakeUrlHandler(const QString& behaviour = QStringLiteral("exit 0"));
+  static FakeUrlHandler Missing() { return FakeUrlHandler(std::nullopt); }
+  FakeUrlHandler(FakeUrlHandler&&) = default;
+  ~FakeUrlHandler();
 
-  QList<QUrl> urls;
+  // The URL of each run so far.
+  QList<QUrl> Urls() const;
+  // Whether every run has ended and been reaped.
+  bool AllEnded() const;
+  // Whether some run is still going (not a zombie either).
+  bool AnyRunning() const;
+  // A file whose name a behaviour may wait for.
+  QString PathOf(const QString& name) const;
 
- public slots:
-  void Open(const QUrl& url) { urls.append(url); }
+ private:
+  explicit FakeUrlHandler(std::optional<QString> behaviour);
+  QList<qint64> Pids() const;
+
+  std::unique_ptr<TemporaryDirectory> directory_;
+  QByteArray previousPath_;
 };
 
 // Answers the program's message boxes as the test scripts them (OK, or No to a question, when
@@ -70,11 +84,10 @@ class WindowHarness {
   explicit WindowHarness(const QString& directory);
   WindowHarness(const WindowHarness&) = delete;
   WindowHarness& operator=(const WindowHarness&) = delete;
-  ~WindowHarness();
 
   const QString& directory() const { return directory_; }
   // A path outside the current directory.
-  QString OutsidePath(const QString& name) const { return root_.filePath(name); }
+  QString OutsidePath(const QString& name) const;
 
   // Creates the window and waits until it is shown and active and its Activate event ran.
   [[nodiscard]] bool Start();
@@ -94,9 +107,10 @@ class WindowHarness {
   MessageBoxAnswerer answerer;
 
  private:
-  QTemporaryDir root_;
+  TemporaryDirectory root_;
   QString directory_;
-  QString previousDirectory_;
+  // Members end in reverse order: the window first, then the stay in the directory.
+  std::optional<WorkingDirectory> inDirectory_;
   std::unique_ptr<MainWindow> window_;
 };
 
@@ -109,5 +123,9 @@ int RunUntilEnd(const std::function<void()>& action);
 
 // The whole content of a file, or "(missing)".
 QByteArray ReadFile(const QString& name);
+
+// A path as Qt and as the standard library name it.
+QString PathText(const std::filesystem::path& path);
+std::filesystem::path FileSystemPath(const QString& text);
 
 }  // namespace zolvane

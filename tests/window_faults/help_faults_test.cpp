@@ -16,7 +16,7 @@ class HelpFaultsTest : public QObject {
 };
 
 void HelpFaultsTest::anOddDirectoryNameReachesTheHandlerAsItsFileUrl() {
-  FileUrlRecorder recorder;
+  const FakeUrlHandler urlHandler;
   WindowHarness harness;
   QVERIFY(harness.Start());
   // Spaces, both quotes, command substitutions, a command separator, and the characters that
@@ -28,13 +28,15 @@ void HelpFaultsTest::anOddDirectoryNameReachesTheHandlerAsItsFileUrl() {
     QFile page(odd + QStringLiteral("/ZOLVANE.HTM"));
     QVERIFY(page.open(QIODevice::WriteOnly));
   }
-  QVERIFY(QDir::setCurrent(odd));
+  const WorkingDirectory inOdd(FileSystemPath(odd));
 
   QTest::mouseClick(harness.Control<QPushButton>("cmdHelp"), Qt::LeftButton);
 
+  QTRY_COMPARE(urlHandler.Urls().size(), 1);
+  QTRY_VERIFY(urlHandler.AllEnded());
+  QTest::qWait(50);
   QVERIFY(harness.answerer.seen.isEmpty());
-  QCOMPARE(recorder.urls.size(), 1);
-  const QUrl url = recorder.urls[0];
+  const QUrl url = urlHandler.Urls()[0];
   QCOMPARE(url, QUrl::fromLocalFile(odd + QStringLiteral("/ZOLVANE.HTM")));
   QCOMPARE(url.toLocalFile(), odd + QStringLiteral("/ZOLVANE.HTM"));
   QVERIFY(url.query().isEmpty() && url.fragment().isEmpty());

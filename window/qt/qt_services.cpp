@@ -1,7 +1,6 @@
 #include "window/qt/qt_services.h"
 
 #include <QApplication>
-#include <QDesktopServices>
 #include <QFile>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -9,10 +8,12 @@
 #include <QUrl>
 #include <algorithm>
 #include <filesystem>
+#include <utility>
 
 #include "window/qt/atomic_file.h"
 #include "window/qt/message_box.h"
 #include "window/qt/qt_string.h"
+#include "window/qt/url_handler.h"
 
 namespace zolvane {
 namespace {
@@ -127,10 +128,10 @@ void QtServices::TypeText(TextBox outputBox, std::u16string_view text) {
   ShowFromItsStart(*output, start);
 }
 
-void QtServices::OpenFileUrl(std::u16string_view absolutePath) {
-  if (!QDesktopServices::openUrl(QUrl::fromLocalFile(ToQString(absolutePath)))) {
-    throw ServiceFailure("no handler for file URLs could be started");
-  }
+void QtServices::OpenFileUrl(std::u16string_view absolutePath,
+                             std::function<void()> onLateFailure) {
+  // Not QDesktopServices, which tells only whether the handler started, never how it ended.
+  StartUrlHandler(QUrl::fromLocalFile(ToQString(absolutePath)), window_, std::move(onLateFailure));
 }
 
 bool QtServices::FileExists(std::u16string_view name) {

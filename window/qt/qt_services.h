@@ -18,7 +18,7 @@ class QtServices final : public Services {
   void GiveFocus(TextBox box) override;
   void SetPointer(Pointer pointer) override;
   void TypeText(TextBox outputBox, std::u16string_view text) override;
-  void OpenFileUrl(std::u16string_view absolutePath) override;
+  void OpenFileUrl(std::u16string_view absolutePath, std::function<void()> onLateFailure) override;
   bool FileExists(std::u16string_view name) override;
   std::u16string CurrentDirectory() override;
   void CloseAllFiles() override;

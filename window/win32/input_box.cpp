@@ -39,10 +39,7 @@ std::wstring ClipboardText(HWND box) {
 }
 
 void Paste(HWND box) {
-  std::u16string pasted = FromWide(ClipboardText(box));
-  std::size_t ignoredCaret = pasted.size();
-  MakeOneLine(pasted, ignoredCaret);
-  std::wstring text = ToWide(pasted);
+  std::wstring text = ToWide(OneLine(FromWide(ClipboardText(box))));
   const std::size_t room = Room(box);
   if (text.size() > room) {
     text.resize(room);

@@ -103,7 +103,10 @@ void Win32Services::TypeText(TextBox box, std::u16string_view text) {
   ShowFromLineOf(control, end);
 }
 
-void Win32Services::OpenFileUrl(std::u16string_view absolutePath) {
+// ShellExecuteW has reported every failure of the handler by the time it returns; nothing is
+// left to report later.
+void Win32Services::OpenFileUrl(std::u16string_view absolutePath,
+                                std::function<void()> /*onLateFailure*/) {
   const std::wstring url = FileUrl(ToWide(absolutePath));
   // The URL is handed over as it is, never through a command line; the browser opens without
   // taking the focus from the window.
