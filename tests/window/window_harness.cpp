@@ -134,8 +134,7 @@ void MessageBoxAnswerer::AnswerBox(QMessageBox& box) {
 }
 
 WindowHarness::WindowHarness() {
-  const std::filesystem::path folder = root_.path() / "dictionary folder";
-  std::filesystem::create_directory(folder);
+  const std::filesystem::path folder = root_.MakeDirectory("dictionary folder");
   root_.Write("dictionary folder/ZOLVANE.DAT", kDictionary);
   directory_ = PathText(folder);
   inDirectory_.emplace(folder);
