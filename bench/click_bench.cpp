@@ -3,13 +3,11 @@
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
-#include <QDir>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QtTest>
 #include <algorithm>
-#include <chrono>
 #include <filesystem>
 #include <memory>
 #include <optional>
@@ -19,6 +17,7 @@
 #include "bench_dictionaries.h"
 #include "conversion/convert_request.h"
 #include "dictionary/load_dictionary.h"
+#include "tests/support/monotonic_clock.h"
 #include "tests/support/start_window.h"
 #include "tests/support/window_halves.h"
 #include "tests/support/working_directory.h"
@@ -100,10 +99,9 @@ void ClickToText(benchmark::State& state, const WindowHalf& half) {
     // Each click starts from an idle window, with the last result painted and put away.
     QCoreApplication::processEvents();
     // The handler runs within the click: once it returns, the box holds the result.
-    const auto start = std::chrono::steady_clock::now();
+    const long long start = MonotonicNanoseconds();
     QTest::mouseClick(button, Qt::LeftButton);
-    const auto end = std::chrono::steady_clock::now();
-    const double seconds = std::chrono::duration<double>(end - start).count();
+    const double seconds = static_cast<double>(MonotonicNanoseconds() - start) * 1e-9;
     state.SetIterationTime(seconds);
     clicks.push_back(seconds);
     if (output->toPlainText() != request->expectedOutput) {

@@ -15,8 +15,8 @@
 #include <memory>
 #include <string_view>
 
-#include "monotonic_clock.h"
-#include "tests/support/window_size.h"
+#include "tests/support/monotonic_clock.h"
+#include "tests/support/window_layout.h"
 #include "window/qt/main_window.h"
 
 namespace {
@@ -44,7 +44,7 @@ class FirstFrameApplication : public QApplication {
  private:
   void Report() {
     reported_ = true;
-    const long long elapsed = zolvane::bench::MonotonicNanoseconds() - startNanoseconds_;
+    const long long elapsed = zolvane::MonotonicNanoseconds() - startNanoseconds_;
     rusage usage{};
     getrusage(RUSAGE_SELF, &usage);
     std::printf("%lld %ld\n", elapsed, usage.ru_maxrss);

@@ -41,6 +41,7 @@ bool Ready(benchmark::State& state) {
   return false;
 }
 
+// The units are clean already; the request tidies and cleans them all the same, as a click does.
 void ConvertTenUnits(benchmark::State& state, Direction direction) {
   if (!Ready(state)) return;
   const LookupSetup& s = Setup();

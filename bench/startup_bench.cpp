@@ -17,7 +17,7 @@
 #include <vector>
 
 #include "bench_dictionaries.h"
-#include "monotonic_clock.h"
+#include "tests/support/monotonic_clock.h"
 #include "tests/support/temporary_directory.h"
 
 extern char** environ;

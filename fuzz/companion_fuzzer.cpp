@@ -17,6 +17,7 @@
 #include "conversion/user_texts.h"
 #include "fuzz_input.h"
 #include "reference.h"
+#include "tests/support/dictionary_entries.h"
 
 namespace zolvane::fuzz {
 namespace {
@@ -125,9 +126,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                    "\n");
     return 0;
   }
-  Dictionary dictionary;
-  for (const auto& [chinese, korean] : load.entries) dictionary.Add(chinese, korean);
-  const fuzz::Outcome expected = fuzz::Expected(direction, requests, dictionary, codePage);
+  const fuzz::Outcome expected =
+      fuzz::Expected(direction, requests, MakeDictionary(load.entries), codePage);
   FUZZ_CHECK(status == expected.status);
   FUZZ_CHECK(out.str() == expected.out);
   FUZZ_CHECK(err.str() == expected.err);

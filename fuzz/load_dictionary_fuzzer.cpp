@@ -21,6 +21,7 @@
 #include "dictionary/load_dictionary.h"
 #include "fuzz_input.h"
 #include "reference.h"
+#include "tests/support/dictionary_entries.h"
 #include "text/line_reader.h"
 
 namespace zolvane::fuzz {
@@ -93,7 +94,7 @@ void CheckPiecewiseReading(std::string_view bytes, const CodePage& codePage,
   FUZZ_CHECK((verdict == Verdict::Fail ? LoadStatus::ColonTooFar : LoadStatus::Loaded) ==
              expected.status);
   if (expected.status == LoadStatus::Loaded) {
-    FUZZ_CHECK(reference::EntriesOf(dictionary) == expected.entries);
+    FUZZ_CHECK(EntriesOf(dictionary) == expected.entries);
   }
 }
 
@@ -115,7 +116,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const reference::Load expected = reference::LoadBytes(bytes, codePage);
   FUZZ_CHECK(status == expected.status);
   if (status == LoadStatus::Loaded) {
-    FUZZ_CHECK(reference::EntriesOf(dictionary) == expected.entries);
+    FUZZ_CHECK(EntriesOf(dictionary) == expected.entries);
   }
 
   fuzz::CheckPiecewiseReading(body, codePage, 1 + data[1] % 16u);

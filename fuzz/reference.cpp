@@ -63,14 +63,6 @@ std::vector<std::u16string> Lines(std::u16string_view text) {
   return lines;
 }
 
-Entries EntriesOf(const Dictionary& dictionary) {
-  Entries entries;
-  for (int entry = 1; entry <= dictionary.intEntryCount(); ++entry) {
-    entries.emplace_back(dictionary.strChinese(entry), dictionary.strKorean(entry));
-  }
-  return entries;
-}
-
 std::u16string StripSymbols(std::u16string text) {
   for (const char16_t symbol : SymbolSet) {
     for (std::size_t at = text.find(symbol); at != std::u16string::npos; at = text.find(symbol)) {

@@ -12,11 +12,12 @@
 #include "conversion/result_lines.h"
 #include "dictionary/dictionary.h"
 #include "dictionary/load_dictionary.h"
+#include "tests/support/dictionary_entries.h"
 #include "text/code_page.h"
 
 namespace zolvane::reference {
 
-using Entries = std::vector<std::pair<std::u16string, std::u16string>>;
+using Entries = EntryPairs;
 
 struct Load {
   LoadStatus status = LoadStatus::Loaded;
@@ -32,8 +33,6 @@ Load LoadBytes(std::string_view fileBytes, const CodePage& codePage);
 
 // Lines end at CR LF, CR or LF; a line end at the very end adds no empty line.
 std::vector<std::u16string> Lines(std::u16string_view text);
-
-Entries EntriesOf(const Dictionary& dictionary);
 
 std::u16string StripSymbols(std::u16string text);
 std::u16string NormalizeRomanization(std::u16string text);

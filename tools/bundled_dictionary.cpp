@@ -1,6 +1,7 @@
 #include "tools/bundled_dictionary.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <map>
 #include <set>
 #include <string>
@@ -55,6 +56,27 @@ std::map<char32_t, CharacterReadings> OwnReadings(const DictionaryInput& input,
     for (const UsagePlace& place : places) add(character, place.syllable, SourceClass::Unlisted);
   }
   return own;
+}
+
+// A simplified form that kHangul does not read takes the readings of its traditional forms as
+// well as those libhangul's list gives it: that list often reads such a code point only as an
+// older character written alike (关 so, 达 che, 币 jap), not as the one Chinese text means (關
+// kwan, 達 tal, 幣 pye). Its own words and places in the list, if any, still order its readings
+// and its place among a reading's characters.
+void AddTraditionalReadings(const DictionaryInput& input, const UsageOrder& usage,
+                            std::map<char32_t, CharacterReadings>& own) {
+  const std::map<char32_t, CharacterReadings> ownReadings = own;
+  for (const Simplification& pair : input.simplifications) {
+    if (input.readings.contains(pair.simplified)) continue;
+    const auto form = own.find(pair.simplified);
+    const auto traditional = ownReadings.find(pair.traditional);
+    if (form == own.end() || traditional == ownReadings.end()) continue;
+    for (RankedReading reading : traditional->second.readings) {
+      reading.place = usage.PlaceOf(pair.simplified, reading.reading);
+      reading.wordUses = usage.WordUsesOf(pair.simplified, reading.reading);
+      MergeReading(form->second.readings, reading);
+    }
+  }
 }
 
 using StandsFor = std::map<char32_t, std::vector<char32_t>>;
@@ -137,9 +159,14 @@ Selection Select(const std::vector<const CharacterReadings*>& candidates,
   Commonness& wordList = lists.emplace_back();
   for (const auto& [character, uses] : usage.WordUsesByCharacter()) wordList[character] = -uses;
   const std::map<char32_t, long long> usefulness = Usefulness(lists);
-  const auto usefulnessOf = [&](char32_t character) {
-    const auto it = usefulness.find(character);
-    return it == usefulness.end() ? 0 : it->second;
+  const std::map<char32_t, std::size_t> shortestList = ShortestListHolding(lists);
+  // The most useful first; of those alike, the one a shorter list holds, then the lower code
+  // point.
+  const auto rank = [&](char32_t character) {
+    const auto useful = usefulness.find(character);
+    const auto shortest = shortestList.find(character);
+    return std::tuple(useful == usefulness.end() ? 0 : -useful->second,
+                      shortest == shortestList.end() ? SIZE_MAX : shortest->second, character);
   };
 
   Selection selection;
@@ -157,10 +184,8 @@ Selection Select(const std::vector<const CharacterReadings*>& candidates,
     throw DictionaryDoesNotFit("the required characters need " + std::to_string(lines) +
                                " lines, more than the " + std::to_string(limit) + " allowed");
   }
-  std::sort(others.begin(), others.end(), [&](const auto* a, const auto* b) {
-    return std::tuple(-usefulnessOf(a->character), a->character) <
-           std::tuple(-usefulnessOf(b->character), b->character);
-  });
+  std::sort(others.begin(), others.end(),
+            [&](const auto* a, const auto* b) { return rank(a->character) < rank(b->character); });
   auto next = others.begin();
   for (; next != others.end() && lines + LineCount(**next) <= limit; ++next) {
     selection.chosen.push_back(*next);
@@ -177,6 +202,7 @@ BundledDictionary BuildBundledDictionary(const DictionaryInput& input, int entry
   const StandsFor standsFor = CharactersStoodFor(input);
   const std::map<char32_t, CharacterReadings> own = [&] {
     std::map<char32_t, CharacterReadings> readings = OwnReadings(input, usage);
+    AddTraditionalReadings(input, usage, readings);
     OrderUnusedFormsLikeTheirCharacters(standsFor, readings);
     return readings;
   }();

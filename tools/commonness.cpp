@@ -1,5 +1,7 @@
 #include "tools/commonness.h"
 
+#include <algorithm>
+
 #include "tools/character_sets.h"
 #include "tools/unihan.h"
 #include "tools/unihan_records.h"
@@ -67,6 +69,17 @@ std::map<char32_t, long long> Usefulness(const std::vector<Commonness>& lists) {
     for (const auto& [character, grade] : list) usefulness[character] += share[grade];
   }
   return usefulness;
+}
+
+std::map<char32_t, std::size_t> ShortestListHolding(const std::vector<Commonness>& lists) {
+  std::map<char32_t, std::size_t> shortest;
+  for (const Commonness& list : lists) {
+    for (const auto& [character, grade] : list) {
+      const auto [it, first] = shortest.try_emplace(character, list.size());
+      if (!first) it->second = std::min(it->second, list.size());
+    }
+  }
+  return shortest;
 }
 
 }  // namespace zolvane

@@ -24,4 +24,9 @@ std::vector<Commonness> ParseUnihanCommonness(std::string_view unihanReadings,
 // arithmetic, so that every build ranks alike.
 std::map<char32_t, long long> Usefulness(const std::vector<Commonness>& lists);
 
+// Each listed character's shortest list: how many characters the shortest list that holds it
+// holds. Of characters equally useful, the one a shorter list holds is the more common: a list
+// that does not grade its characters holds only as many as are common enough for it.
+std::map<char32_t, std::size_t> ShortestListHolding(const std::vector<Commonness>& lists);
+
 }  // namespace zolvane

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "conversion/convert_request.h"
-#include "tests/support/dictionary_builder.h"
+#include "tests/support/dictionary_entries.h"
 
 namespace zolvane {
 namespace {

@@ -8,22 +8,13 @@
 #include <utility>
 #include <vector>
 
+#include "tests/support/dictionary_entries.h"
 #include "tests/support/read_file.h"
 #include "tests/support/temporary_directory.h"
 #include "tests/support/working_directory.h"
 
 namespace zolvane {
 namespace {
-
-using Entries = std::vector<std::pair<std::u16string, std::u16string>>;
-
-Entries EntriesOf(const Dictionary& dictionary) {
-  Entries entries;
-  for (int i = 1; i <= dictionary.intEntryCount(); ++i) {
-    entries.emplace_back(dictionary.strChinese(i), dictionary.strKorean(i));
-  }
-  return entries;
-}
 
 class LoadDictionaryTest : public testing::Test {
  protected:
@@ -39,7 +30,7 @@ TEST_F(LoadDictionaryTest, ReadsUsableLinesAndSkipsTheRest) {
   const struct {
     const char* name;
     std::string_view bytes;
-    Entries expected;
+    EntryPairs expected;
   } cases[] = {
       {"two readings in file order", "金:kim\r\n金:kum\r\n", {{u"金", u"kim"}, {u"金", u"kum"}}},
       {"colon first is skipped", ":kim\r\n", {}},
@@ -83,7 +74,7 @@ TEST_F(LoadDictionaryTest, AByteOrderMarkMakesTheFileUtf8) {
   const struct {
     const char* name;
     std::string_view bytes;
-    Entries expected;
+    EntryPairs expected;
     const char* readIn;
   } cases[] = {
       {"UTF-8 with a mark", "\xEF\xBB\xBF\xE9\x87\x91:kim\r\n", {{u"金", u"kim"}}, "UTF-8"},
@@ -227,7 +218,7 @@ TEST_F(LoadDictionaryTest, LinesThatSpanTwoReadsGiveTheSameEntries) {
   constexpr std::size_t kReadSize = 65536;
   const std::string lines =
       " \xE9\x87\x91 : kim \r\n:skipped\r\nno colon\r\n\xE5\xB1\xB1:san\r\na:";
-  const Entries expected = {{u"金", u"kim"}, {u"山", u"san"}, {u"a", u""}};
+  const EntryPairs expected = {{u"金", u"kim"}, {u"山", u"san"}, {u"a", u""}};
   for (std::size_t split = 0; split <= lines.size(); ++split) {
     const std::string padding = std::string(kReadSize - split - 2, 'x') + "\r\n";
     Dictionary dictionary;
@@ -255,7 +246,7 @@ TEST_F(LoadDictionaryTest, AFirstColonTooFarIsFoundAcrossReads) {
 
 TEST_F(LoadDictionaryTest, ALongLineWithoutAColonIsSkipped) {
   ASSERT_EQ(LoadStatus::Loaded, Load(std::string(200000, 'x') + "\r\n金:kim"));
-  EXPECT_EQ((Entries{{u"金", u"kim"}}), EntriesOf(dictionary_));
+  EXPECT_EQ((EntryPairs{{u"金", u"kim"}}), EntriesOf(dictionary_));
 }
 
 TEST_F(LoadDictionaryTest, ReportsFilesThatCannotBeRead) {
@@ -272,7 +263,7 @@ TEST_F(LoadDictionaryTest, TheProgramsFormReadsZolvaneDatInTheCurrentDirectory) 
     const WorkingDirectory inDirectory(directory_.path());
     ASSERT_EQ(LoadStatus::Loaded, LoadDictionary(dictionary_));
   }
-  EXPECT_EQ((Entries{{u"金", u"kim"}}), EntriesOf(dictionary_));
+  EXPECT_EQ((EntryPairs{{u"金", u"kim"}}), EntriesOf(dictionary_));
 }
 
 }  // namespace

@@ -8,21 +8,16 @@
 #include <stdexcept>
 #include <string>
 
+#include "tests/support/dictionary_entries.h"
 #include "tests/support/read_file.h"
 #include "tools/gzip_file.h"
 
 namespace zolvane {
 namespace {
 
-Dictionary Made(std::initializer_list<std::pair<std::u16string, std::u16string>> entries) {
-  Dictionary dictionary;
-  for (const auto& [chinese, korean] : entries) dictionary.Add(chinese, korean);
-  return dictionary;
-}
-
 TEST(CoverageTest, CountsHanCharactersWithAReadingAndNamesTheMostFrequentMissing) {
   const ReadingsByCharacter readings =
-      ReadingsOf(Made({{u"一", u"il"}, {u"\U0002000B", u"ka"}, {u"一二", u"word"}}));
+      ReadingsOf(MakeDictionary({{u"一", u"il"}, {u"\U0002000B", u"ka"}, {u"一二", u"word"}}));
   Occurrences text;
   // Kana, Hangul, the iteration mark and full-width signs are no Han characters.
   CountHanCharacters("一二二三三三\xF0\xA0\x80\x8B々あ가。\xEF\xA4\x80\xFF", text);
@@ -38,8 +33,8 @@ TEST(CoverageTest, CountsHanCharactersWithAReadingAndNamesTheMostFrequentMissing
 TEST(CoverageTest, WeighsTheReadingsOfWordsAgainstThoseListed) {
   // 更 lists kaeng first though words read it kyeong more; 金 lists one of its two readings;
   // 一 has one reading only; 숫 of 數 is no reading of a source and does not count.
-  const ReadingsByCharacter readings =
-      ReadingsOf(Made({{u"更", u"kaeng"}, {u"更", u"kyeong"}, {u"金", u"keum"}, {u"一", u"il"}}));
+  const ReadingsByCharacter readings = ReadingsOf(
+      MakeDictionary({{u"更", u"kaeng"}, {u"更", u"kyeong"}, {u"金", u"keum"}, {u"一", u"il"}}));
   const std::map<char32_t, std::set<std::u16string>> sources = {{U'更', {u"kaeng", u"kyeong"}},
                                                                 {U'金', {u"keum", u"kim"}},
                                                                 {U'一', {u"il"}},

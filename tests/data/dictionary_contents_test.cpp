@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "tests/data/entry_lookups.h"
 #include "tools/bundled_dictionary.h"
 
 namespace zolvane {
@@ -24,22 +25,6 @@ std::vector<Entry> AllEntries(const BundledDictionary& dictionary) {
     all.insert(all.end(), part->begin(), part->end());
   }
   return all;
-}
-
-std::vector<std::u16string> ReadingsOf(const std::vector<Entry>& entries, char32_t character) {
-  std::vector<std::u16string> readings;
-  for (const Entry& entry : entries) {
-    if (entry.character == character) readings.push_back(entry.reading);
-  }
-  return readings;
-}
-
-std::u32string CharactersOf(const std::vector<Entry>& entries, const std::u16string& reading) {
-  std::u32string characters;
-  for (const Entry& entry : entries) {
-    if (entry.reading == reading) characters.push_back(entry.character);
-  }
-  return characters;
 }
 
 // The characters of a part, each once, by code point.
@@ -121,6 +106,27 @@ TEST(DictionaryContentsTest, FormsWithoutReadingsBorrowThoseOfTheCharactersTheyS
   EXPECT_EQ((std::vector<std::u16string>{u"hak"}), ReadingsOf(dictionary.otherOwn, U'学'));
 }
 
+TEST(DictionaryContentsTest, ASimplifiedFormThatKHangulDoesNotReadAlsoTakesItsTraditionalForms) {
+  DictionaryInput input;
+  input.readings = {{U'術', {{u'술', E}}},
+                    {U'樂', {{u'락', E}, {u'악', E}}},
+                    {U'干', {{u'간', E}}},
+                    {U'乾', {{u'건', E}}}};
+  // libhangul reads 术 only as the older character 朮 and 乐 only as 악.
+  input.hanjaList.characters = {{u'출', {U'术'}}, {u'악', {U'乐'}}};
+  input.hanjaList.wordUses = {
+      {{U'術', u'술'}, 30}, {{U'樂', u'락'}, 50}, {{U'樂', u'악'}, 10}, {{U'乐', u'악'}, 2}};
+  input.simplifications = {{U'術', U'术'}, {U'樂', U'乐'}, {U'乾', U'干'}};
+  const std::vector<Entry> entries = AllEntries(BuildBundledDictionary(input));
+  // No word uses 术: its traditional form's words order its readings.
+  EXPECT_EQ((std::vector<std::u16string>{u"sul", u"chul"}), ReadingsOf(entries, U'术'));
+  // Words use 乐 as 악: that stays first, whatever its traditional form's words prefer.
+  EXPECT_EQ((std::vector<std::u16string>{u"ak", u"rak"}), ReadingsOf(entries, U'乐'));
+  EXPECT_EQ((std::vector<std::u16string>{u"rak", u"ak"}), ReadingsOf(entries, U'樂'));
+  // kHangul reads 干 itself.
+  EXPECT_EQ((std::vector<std::u16string>{u"kan"}), ReadingsOf(entries, U'干'));
+}
+
 TEST(DictionaryContentsTest, TakesTheRequiredCharactersThenTheMostUsefulAsManyAsFit) {
   DictionaryInput input;
   input.readings = {{U'丁', {{u'정', E}}},
@@ -141,6 +147,14 @@ TEST(DictionaryContentsTest, TakesTheRequiredCharactersThenTheMostUsefulAsManyAs
   EXPECT_EQ(U"丁万丈三", taken(5));
   EXPECT_EQ(U"丁七万丈三", taken(6));
   EXPECT_EQ((std::vector<char32_t>{U'万', U'七'}), BuildBundledDictionary(input, 4).leftOut);
+}
+
+TEST(DictionaryContentsTest, OfCharactersEquallyUsefulTakesTheOneAShorterListHoldsFirst) {
+  DictionaryInput input;
+  input.readings = {{U'丁', {{u'정', E}}}, {U'七', {{u'칠', E}}}, {U'万', {{u'만', E}}}};
+  // Each list holds its characters alike, so each of the three gets the whole share of one list.
+  input.commonness = {{{U'丁', 0}, {U'七', 0}}, {{U'万', 0}}};
+  EXPECT_EQ((std::vector<char32_t>{U'丁', U'七'}), BuildBundledDictionary(input, 1).leftOut);
 }
 
 TEST(DictionaryContentsTest, FailsWhenTheRequiredCharactersAloneDoNotFit) {

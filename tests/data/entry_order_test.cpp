@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "tests/data/entry_lookups.h"
+
 namespace zolvane {
 namespace {
 
@@ -14,24 +16,6 @@ constexpr auto BASIC = SourceClass::BasicSet;
 constexpr auto NAMES = SourceClass::PersonalNames;
 
 UsagePlace Place(std::size_t position) { return {position, u'가'}; }
-
-// The characters of `reading` as a lookup by reading finds them.
-std::u32string CharactersOf(const std::vector<Entry>& entries, const std::u16string& reading) {
-  std::u32string characters;
-  for (const Entry& entry : entries) {
-    if (entry.reading == reading) characters.push_back(entry.character);
-  }
-  return characters;
-}
-
-// The readings of `character` as a lookup by character finds them.
-std::vector<std::u16string> ReadingsOf(const std::vector<Entry>& entries, char32_t character) {
-  std::vector<std::u16string> readings;
-  for (const Entry& entry : entries) {
-    if (entry.character == character) readings.push_back(entry.reading);
-  }
-  return readings;
-}
 
 TEST(EntryOrderTest, ReadingListsByUsageThenSourceClassThenCodePoint) {
   const std::vector<CharacterReadings> characters = {

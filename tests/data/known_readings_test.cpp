@@ -99,12 +99,20 @@ INSTANTIATE_TEST_SUITE_P(Characters, KnownReadingsTest,
                          testing::Values(KnownCase{C2K, u"金", u"金", {u"keum", u"kim"}, true},
                                          KnownCase{C2K, u"李", u"李", {u"i", u"ri"}, true},
                                          KnownCase{C2K, u"学", u"学", {u"hak"}, true},
-                                         KnownCase{C2K, u"龙", u"龙", {u"ryong"}, true},
+                                         KnownCase{C2K, u"龙", u"龙", {u"yong", u"ryong"}, true},
                                          KnownCase{C2K, u" 大. ", u"大", {u"tae"}, true},
                                          KnownCase{C2K, u"國", u"國", {u"kuk"}, true},
                                          KnownCase{C2K, u"更", u"更", {u"kyeong", u"kaeng"}, true},
                                          KnownCase{C2K, u"龜", u"龜", {u"kwi"}, true},
                                          KnownCase{C2K, u"滑", u"滑", {u"hwal", u"kol"}, true}));
+
+// Simplified forms that libhangul reads only as older characters written alike read as their
+// traditional forms too, those first.
+INSTANTIATE_TEST_SUITE_P(SimplifiedForms, KnownReadingsTest,
+                         testing::Values(KnownCase{C2K, u"术", u"术", {u"sul", u"chul"}, true},
+                                         KnownCase{C2K, u"关", u"关", {u"kwan", u"so"}, true},
+                                         KnownCase{C2K, u"达", u"达", {u"tal"}, true},
+                                         KnownCase{C2K, u"乐", u"乐", {u"ak", u"rak"}, false}));
 
 // Readings that kHangul lacks and libhangul's list gives.
 INSTANTIATE_TEST_SUITE_P(FromTheHanjaList, KnownReadingsTest,

@@ -12,6 +12,7 @@
 #include "dictionary/load_dictionary.h"
 #include "tests/support/child_process.h"
 #include "tests/support/temporary_directory.h"
+#include "tests/support/working_directory.h"
 
 namespace zolvane {
 namespace {
@@ -21,7 +22,7 @@ namespace {
 std::optional<LoadStatus> LoadInChild(const std::filesystem::path& directory) {
   const std::optional<std::string> result = RunInChild(
       [&] {
-        std::filesystem::current_path(directory);
+        const WorkingDirectory inDirectory(directory);
         Dictionary dictionary;
         return std::to_string(static_cast<int>(LoadDictionary(dictionary)));
       },

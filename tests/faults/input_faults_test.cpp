@@ -5,7 +5,7 @@
 #include <string>
 
 #include "conversion/convert_request.h"
-#include "tests/support/dictionary_builder.h"
+#include "tests/support/dictionary_entries.h"
 
 namespace zolvane {
 namespace {

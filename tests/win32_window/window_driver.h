@@ -11,6 +11,8 @@
 #include <string_view>
 
 #include "message_box_answerer.h"
+#include "tests/support/temporary_directory.h"
+#include "tests/support/working_directory.h"
 #include "window/win32/main_window.h"
 
 namespace zolvane {
@@ -55,8 +57,12 @@ class WindowDriver {
   MessageBoxAnswerer answerer;
 
  private:
-  std::filesystem::path previousFolder_;
-  std::filesystem::path folder_;
+  // A name with a space, as many a user's folder has.
+  static constexpr wchar_t kFolderName[] = L"dictionary folder";
+
+  TemporaryDirectory root_;
+  std::filesystem::path folder_ = root_.MakeDirectory(kFolderName);
+  WorkingDirectory inFolder_{folder_};
   std::unique_ptr<MainWindow> window_;
 };
 

@@ -1,7 +1,6 @@
 #include "tests/window/window_harness.h"
 
 #include <QApplication>
-#include <QDir>
 #include <QFile>
 #include <QInputMethodEvent>
 #include <QPointer>
@@ -39,8 +38,8 @@ FakeUrlHandler::FakeUrlHandler(const QString& behaviour)
     : FakeUrlHandler(std::optional<QString>(behaviour)) {}
 
 FakeUrlHandler::FakeUrlHandler(std::optional<QString> behaviour)
-    : directory_(std::make_unique<QTemporaryDir>()), previousPath_(qgetenv("PATH")) {
-  QByteArray path = QFile::encodeName(directory_->path());
+    : directory_(std::make_unique<TemporaryDirectory>()), previousPath_(qgetenv("PATH")) {
+  QByteArray path(directory_->path().c_str());
   if (behaviour) {
     QFile script(PathOf(QStringLiteral("xdg-open")));
     if (!script.open(QIODevice::WriteOnly) ||
@@ -60,6 +59,10 @@ FakeUrlHandler::~FakeUrlHandler() {
   for (const qint64 pid : Pids()) {
     if (StateOfOwnChild(pid)) kill(static_cast<pid_t>(pid), SIGKILL);
   }
+}
+
+QString FakeUrlHandler::PathOf(const QString& name) const {
+  return PathText(directory_->path() / FileSystemPath(name));
 }
 
 QList<qint64> FakeUrlHandler::Pids() const {
@@ -130,25 +133,19 @@ void MessageBoxAnswerer::AnswerBox(QMessageBox& box) {
   QTest::mouseClick(box.button(answer), Qt::LeftButton);
 }
 
-WindowHarness::WindowHarness()
-    : directory_(root_.filePath(QStringLiteral("dictionary folder"))),
-      previousDirectory_(QDir::currentPath()) {
-  QDir().mkdir(directory_);
-  QDir::setCurrent(directory_);
-  QFile dictionary(QStringLiteral("ZOLVANE.DAT"));
-  if (!dictionary.open(QIODevice::WriteOnly) || dictionary.write(kDictionary) < 0) {
-    qFatal("cannot write the dictionary");
-  }
+WindowHarness::WindowHarness() {
+  const std::filesystem::path folder = root_.MakeDirectory("dictionary folder");
+  root_.Write("dictionary folder/ZOLVANE.DAT", kDictionary);
+  directory_ = PathText(folder);
+  inDirectory_.emplace(folder);
 }
 
-WindowHarness::WindowHarness(const QString& directory)
-    : directory_(directory), previousDirectory_(QDir::currentPath()) {
-  QDir::setCurrent(directory_);
+WindowHarness::WindowHarness(const QString& directory) : directory_(directory) {
+  inDirectory_.emplace(FileSystemPath(directory));
 }
 
-WindowHarness::~WindowHarness() {
-  window_.reset();
-  QDir::setCurrent(previousDirectory_);
+QString WindowHarness::OutsidePath(const QString& name) const {
+  return PathText(root_.path() / FileSystemPath(name));
 }
 
 bool WindowHarness::Start() {
@@ -186,8 +183,13 @@ int RunUntilEnd(const std::function<void()>& action) {
 }
 
 QByteArray ReadFile(const QString& name) {
-  return QByteArray::fromStdString(
-      ReadFile(std::filesystem::path(QFile::encodeName(name).toStdString())).value_or("(missing)"));
+  return QByteArray::fromStdString(ReadFile(FileSystemPath(name)).value_or("(missing)"));
+}
+
+QString PathText(const std::filesystem::path& path) { return QFile::decodeName(path.c_str()); }
+
+std::filesystem::path FileSystemPath(const QString& text) {
+  return QFile::encodeName(text).toStdString();
 }
 
 }  // namespace zolvane

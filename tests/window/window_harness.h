@@ -7,12 +7,14 @@
 #include <QPushButton>
 #include <QQueue>
 #include <QString>
-#include <QTemporaryDir>
 #include <QUrl>
+#include <filesystem>
 #include <functional>
 #include <memory>
 #include <optional>
 
+#include "tests/support/temporary_directory.h"
+#include "tests/support/working_directory.h"
 #include "window/qt/main_window.h"
 
 namespace zolvane {
@@ -34,13 +36,13 @@ class FakeUrlHandler {
   // Whether some run is still going (not a zombie either).
   bool AnyRunning() const;
   // A file whose name a behaviour may wait for.
-  QString PathOf(const QString& name) const { return directory_->filePath(name); }
+  QString PathOf(const QString& name) const;
 
  private:
   explicit FakeUrlHandler(std::optional<QString> behaviour);
   QList<qint64> Pids() const;
 
-  std::unique_ptr<QTemporaryDir> directory_;
+  std::unique_ptr<TemporaryDirectory> directory_;
   QByteArray previousPath_;
 };
 
@@ -82,11 +84,10 @@ class WindowHarness {
   explicit WindowHarness(const QString& directory);
   WindowHarness(const WindowHarness&) = delete;
   WindowHarness& operator=(const WindowHarness&) = delete;
-  ~WindowHarness();
 
   const QString& directory() const { return directory_; }
   // A path outside the current directory.
-  QString OutsidePath(const QString& name) const { return root_.filePath(name); }
+  QString OutsidePath(const QString& name) const;
 
   // Creates the window and waits until it is shown and active and its Activate event ran.
   [[nodiscard]] bool Start();
@@ -106,9 +107,10 @@ class WindowHarness {
   MessageBoxAnswerer answerer;
 
  private:
-  QTemporaryDir root_;
+  TemporaryDirectory root_;
   QString directory_;
-  QString previousDirectory_;
+  // Members end in reverse order: the window first, then the stay in the directory.
+  std::optional<WorkingDirectory> inDirectory_;
   std::unique_ptr<MainWindow> window_;
 };
 
@@ -121,5 +123,9 @@ int RunUntilEnd(const std::function<void()>& action);
 
 // The whole content of a file, or "(missing)".
 QByteArray ReadFile(const QString& name);
+
+// A path as Qt and as the standard library name it.
+QString PathText(const std::filesystem::path& path);
+std::filesystem::path FileSystemPath(const QString& text);
 
 }  // namespace zolvane

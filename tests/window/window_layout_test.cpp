@@ -1,4 +1,6 @@
 // The window as it stands: its frame, the layout of its controls, their fonts, order and limits.
+#include "tests/support/window_layout.h"
+
 #include <QAccessible>
 #include <QApplication>
 #include <QFontMetrics>
@@ -13,7 +15,6 @@
 #include <cstdlib>
 #include <utility>
 
-#include "tests/support/window_size.h"
 #include "tests/window/window_harness.h"
 
 namespace zolvane {
@@ -93,26 +94,16 @@ void WindowLayoutTest::everyControlFollowsTheLayoutTable_data() {
   QTest::addColumn<QString>("kind");
   QTest::addColumn<QString>("caption");
   QTest::addColumn<QRect>("twips");
-  const auto row = [](const char* name, const char* kind, const char* caption, int left, int top,
-                      int width, int height) {
-    QTest::newRow(name) << QString::fromLatin1(kind) << QString::fromLatin1(caption)
-                        << QRect(left, top, width, height);
-  };
-  row("lblZolvane", "QLabel", "Zolvane", 240, 240, 7695, 255);
-  row("lblC1", "QLabel", "Chinese", 240, 720, 2295, 255);
-  row("txtCInput", "QLineEdit", "", 240, 1080, 2295, 390);
-  row("cmdC2K", "QPushButton", "Convert", 240, 1680, 1095, 855);
-  row("cmdCClear", "QPushButton", "Clear", 1440, 1680, 1095, 855);
-  row("lblK1", "QLabel", "Korean", 2760, 720, 5175, 255);
-  row("txtKOutput", "QPlainTextEdit", "", 2760, 1080, 5175, 1455);
-  row("lblK2", "QLabel", "Korean", 240, 2880, 2295, 255);
-  row("txtKInput", "QLineEdit", "", 240, 3240, 2295, 390);
-  row("cmdK2C", "QPushButton", "Convert", 240, 3840, 1095, 855);
-  row("cmdKClear", "QPushButton", "Clear", 1440, 3840, 1095, 855);
-  row("lblC2", "QLabel", "Chinese", 2760, 2880, 5175, 255);
-  row("txtCOutput", "QPlainTextEdit", "", 2760, 3240, 5175, 1455);
-  row("cmdHelp", "QPushButton", "Help", 6720, 0, 735, 375);
-  row("cmdQuit", "QPushButton", "Quit", 7440, 0, 735, 375);
+  for (const LaidOutControl& control : WINDOW_LAYOUT) {
+    const QLatin1String name(control.name);
+    // The prefix of a control's name tells its kind: label, button or text box.
+    const char* kind = name.startsWith(QLatin1String("lbl"))   ? "QLabel"
+                       : name.startsWith(QLatin1String("cmd")) ? "QPushButton"
+                       : name.endsWith(QLatin1String("Input")) ? "QLineEdit"
+                                                               : "QPlainTextEdit";
+    QTest::newRow(control.name) << QString::fromLatin1(kind) << QString::fromLatin1(control.caption)
+                                << QRect(control.left, control.top, control.width, control.height);
+  }
 }
 
 void WindowLayoutTest::everyControlFollowsTheLayoutTable() {

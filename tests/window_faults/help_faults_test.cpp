@@ -28,13 +28,15 @@ void HelpFaultsTest::anOddDirectoryNameReachesTheHandlerAsItsFileUrl() {
     QFile page(odd + QStringLiteral("/ZOLVANE.HTM"));
     QVERIFY(page.open(QIODevice::WriteOnly));
   }
-  QVERIFY(QDir::setCurrent(odd));
+  const WorkingDirectory inOdd(FileSystemPath(odd));
 
   QTest::mouseClick(harness.Control<QPushButton>("cmdHelp"), Qt::LeftButton);
 
   QTRY_COMPARE(urlHandler.Urls().size(), 1);
   QTRY_VERIFY(urlHandler.AllEnded());
-  QTest::qWait(50);
+  // A failure would be reported from the event in which the program learns of the handler's
+  // end; what that event queued runs here.
+  QCoreApplication::processEvents();
   QVERIFY(harness.answerer.seen.isEmpty());
   const QUrl url = urlHandler.Urls()[0];
   QCOMPARE(url, QUrl::fromLocalFile(odd + QStringLiteral("/ZOLVANE.HTM")));

@@ -7,7 +7,6 @@
 #include <QDir>
 #include <QFile>
 #include <QProcess>
-#include <QTemporaryDir>
 #include <QtTest>
 #include <chrono>
 #include <csignal>
@@ -45,7 +44,7 @@ bool LocaleExists(const char* name) {
 }
 
 void SetMode(const QString& path, unsigned mode) {
-  fs::permissions(path.toStdString(), static_cast<fs::perms>(mode));
+  fs::permissions(FileSystemPath(path), static_cast<fs::perms>(mode));
 }
 
 QStringList Entries(const QString& folder) {
@@ -58,9 +57,9 @@ QStringList Entries(const QString& folder) {
 class SaveFolder {
  public:
   explicit SaveFolder(const QByteArray& dictionary)
-      : path_(root_.filePath(QStringLiteral("save folder"))),
-        childTemp_(root_.filePath(QStringLiteral("child temp"))) {
-    SetMode(root_.path(), 0755);
+      : path_(PathText(root_.path() / "save folder")),
+        childTemp_(PathText(root_.path() / "child temp")) {
+    SetMode(PathText(root_.path()), 0755);
     QDir().mkdir(path_);
     QDir().mkdir(childTemp_);
     SetMode(childTemp_, 01777);
@@ -88,7 +87,7 @@ class SaveFolder {
   }
 
  private:
-  QTemporaryDir root_;
+  TemporaryDirectory root_;
   QString path_;
   QString childTemp_;
 };

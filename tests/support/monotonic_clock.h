@@ -4,7 +4,7 @@
 
 #include <time.h>
 
-namespace zolvane::bench {
+namespace zolvane {
 
 inline long long MonotonicNanoseconds() {
   timespec now{};
@@ -12,4 +12,4 @@ inline long long MonotonicNanoseconds() {
   return now.tv_sec * 1000000000LL + now.tv_nsec;
 }
 
-}  // namespace zolvane::bench
+}  // namespace zolvane
