@@ -101,6 +101,10 @@ class WindowHarness {
     return widget;
   }
 
+  // Puts a copy of `file` in place of the small ZOLVANE.DAT and loads it into `loaded` as the
+  // program does; false when that fails.
+  [[nodiscard]] bool UseDictionary(const QString& file, Dictionary& loaded);
+
   // Types into an input box and clicks a Convert button.
   void Convert(const char* input, const QString& text, const char* button);
 
