@@ -14,6 +14,7 @@
 #include <optional>
 
 #include "tests/support/temporary_directory.h"
+#include "tests/support/window_halves.h"
 #include "tests/support/working_directory.h"
 #include "window/qt/main_window.h"
 
@@ -133,3 +134,6 @@ QString PathText(const std::filesystem::path& path);
 std::filesystem::path FileSystemPath(const QString& text);
 
 }  // namespace zolvane
+
+// A half of the window as a column of a Qt Test table.
+Q_DECLARE_METATYPE(zolvane::WindowHalf)
