@@ -11,10 +11,33 @@
 #include <QTextBlock>
 #include <QTextLayout>
 #include <QtTest>
+#include <algorithm>
+#include <cstdlib>
+#include <utility>
 
 #include "tests/window/window_harness.h"
 
 namespace zolvane {
+namespace {
+
+// The first and the last row of the box's image that hold ink of its text: pixels far darker
+// than its frame.
+std::pair<int, int> InkRows(QWidget& box) {
+  const QImage image = box.grab().toImage().convertToFormat(QImage::Format_Grayscale8);
+  const int frame = 3 * static_cast<int>(image.devicePixelRatio());
+  int first = -1;
+  int last = -1;
+  for (int y = frame; y < image.height() - frame; ++y) {
+    const uchar* row = image.constScanLine(y);
+    if (std::any_of(row + frame, row + image.width() - frame, [](uchar v) { return v < 90; })) {
+      if (first < 0) first = y;
+      last = y;
+    }
+  }
+  return {first, last};
+}
+
+}  // namespace
 
 class WindowLayoutTest : public QObject {
   Q_OBJECT
@@ -28,6 +51,8 @@ class WindowLayoutTest : public QObject {
   void everyControlFollowsTheLayoutTable();
   void helpAndQuitLieOverTheBanner();
   void chineseAndHangulShowAsGlyphs();
+  void inputTextStandsCentred_data();
+  void inputTextStandsCentred();
   void tabVisitsTheControlsInTheirOrder();
   void eachLabelCaptionsItsBox_data();
   void eachLabelCaptionsItsBox();
@@ -87,7 +112,7 @@ void WindowLayoutTest::everyControlFollowsTheLayoutTable() {
   QFETCH(QRect, twips);
   QVERIFY(harness_->Start());
   auto* control = harness_->Control<QWidget>(QTest::currentDataTag());
-  QCOMPARE(QString::fromLatin1(control->metaObject()->className()), kind);
+  QVERIFY2(control->inherits(qPrintable(kind)), control->metaObject()->className());
   QCOMPARE(control->geometry(),
            QRect(twips.x() / 15, twips.y() / 15, twips.width() / 15, twips.height() / 15));
   QVERIFY(control->isVisible());
@@ -138,6 +163,49 @@ void WindowLayoutTest::chineseAndHangulShowAsGlyphs() {
     QVERIFY2(runs[0].rawFont().familyName().contains(QLatin1String("CJK")),
              qPrintable(runs[0].rawFont().familyName()));
     QVERIFY(runs[0].glyphIndexes().value(0) != 0);
+  }
+}
+
+void WindowLayoutTest::inputTextStandsCentred_data() {
+  QTest::addColumn<QByteArray>("box");
+  QTest::addColumn<QString>("text");
+  QTest::addColumn<bool>("latin");  // in the box's own font alone
+  QTest::newRow("Chinese characters above") << QByteArray("txtCInput") << "金大中" << false;
+  QTest::newRow("Hangul below") << QByteArray("txtKInput") << "김박" << false;
+  QTest::newRow("Hanja with a Latin word") << QByteArray("txtCInput") << "金 kim" << false;
+  QTest::newRow("full-width letters") << QByteArray("txtCInput") << "ＫＩＭ" << false;
+  QTest::newRow("Latin letters below") << QByteArray("txtKInput") << "Kim Dae-jung" << true;
+  QTest::newRow("Latin letters above") << QByteArray("txtCInput") << "Kim" << true;
+}
+
+void WindowLayoutTest::inputTextStandsCentred() {
+  QFETCH(QByteArray, box);
+  QFETCH(QString, text);
+  QFETCH(bool, latin);
+  QVERIFY(harness_->Start());
+  auto* input = harness_->Control<QLineEdit>(box.constData());
+  input->setText(text);
+  // Without the caret, which blinks.
+  harness_->Control<QWidget>("cmdHelp")->setFocus();
+
+  const auto [top, bottom] = InkRows(*input);
+
+  QVERIFY(top > 0);
+  if (latin) {
+    // Where QLineEdit itself centres it.
+    QLineEdit plain(&harness_->window());
+    plain.setGeometry(input->geometry());
+    plain.setText(text);
+    QCOMPARE(InkRows(plain), std::make_pair(top, bottom));
+  } else {
+    // At most a pixel off the middle, as the box's pixels allow at any scale.
+    const int pixel = static_cast<int>(input->devicePixelRatioF());
+    const int below = input->height() * pixel - 1 - bottom;
+    QVERIFY2(std::abs(top - below) <= 2 * pixel,
+             qPrintable(QStringLiteral("ink from row %1 to %2 of %3")
+                            .arg(top)
+                            .arg(bottom)
+                            .arg(input->height() * pixel)));
   }
 }
 
