@@ -48,6 +48,14 @@ TEST(WindowConvert, LowerHalfNormalizesTheInputAndAppendsTheCharacters) {
   EXPECT_EQ(ControlId::txtCOutput, driver.Focus());
 }
 
+TEST(WindowConvert, LowerHalfReadsHangulSyllablesAsTheirRomanization) {
+  WindowDriver driver;
+  ASSERT_TRUE(driver.Start());
+  Convert(driver, ControlId::txtKInput, L"김 kum", ControlId::cmdK2C);
+  EXPECT_EQ(L"kim kum", driver.Text(ControlId::txtKInput));
+  EXPECT_EQ(L"kim：金\r\nkum：今金\r\n", driver.Text(ControlId::txtCOutput));
+}
+
 TEST(WindowConvert, AppendsAtTheEndWhateverTheSelection) {
   WindowDriver driver;
   ASSERT_TRUE(driver.Start());

@@ -1,5 +1,11 @@
 // The window as a user meets it: its frame, its controls where the layout table puts them, and
 // the keyboard.
+// The other Windows headers need <windows.h> before them.
+// clang-format off
+#include <windows.h>
+#include <commctrl.h>
+// clang-format on
+
 #include "tests/support/window_layout.h"
 
 #include <gtest/gtest.h>
@@ -85,6 +91,15 @@ TEST(WindowFrame, ControlsStandWhereTheLayoutTablePutsThem) {
     EXPECT_EQ(FW_NORMAL, font.lfWeight);
     EXPECT_EQ(0, font.lfItalic | font.lfUnderline | font.lfStrikeOut | font.lfCharSet);
   }
+}
+
+TEST(WindowFrame, TheButtonsComeFromCommonControlsSix) {
+  WindowDriver driver;
+  ASSERT_TRUE(driver.Start());
+  // Only the buttons of the common controls 6, which the manifest selects, know their ideal size.
+  SIZE ideal{};
+  EXPECT_TRUE(SendMessageW(driver.Control(ControlId::cmdC2K), BCM_GETIDEALSIZE, 0,
+                           reinterpret_cast<LPARAM>(&ideal)));
 }
 
 TEST(WindowFrame, HelpAndQuitLieInFrontOfTheBanner) {
