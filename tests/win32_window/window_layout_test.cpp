@@ -109,6 +109,7 @@ TEST(WindowFrame, HelpAndQuitLieInFrontOfTheBanner) {
   HWND window = driver.window().handle();
   for (const auto& [id, x] :
        {std::pair{ControlId::cmdHelp, 460}, std::pair{ControlId::cmdQuit, 520}}) {
+    SCOPED_TRACE(testing::PrintToString(id));
     EXPECT_EQ(driver.Control(id), ChildWindowFromPointEx(window, POINT{x, 20}, CWP_SKIPINVISIBLE));
   }
 }
@@ -117,11 +118,13 @@ TEST(WindowFrame, BoxesAreEditableAndTheOutputsWrapWithAScrollBar) {
   WindowDriver driver;
   ASSERT_TRUE(driver.Start());
   for (ControlId input : {ControlId::txtCInput, ControlId::txtKInput}) {
+    SCOPED_TRACE(testing::PrintToString(input));
     HWND box = driver.Control(input);
     EXPECT_EQ(100, SendMessageW(box, EM_GETLIMITTEXT, 0, 0));
     EXPECT_EQ(0, StyleOf(box) & (ES_MULTILINE | ES_READONLY));
   }
   for (ControlId output : {ControlId::txtKOutput, ControlId::txtCOutput}) {
+    SCOPED_TRACE(testing::PrintToString(output));
     const LONG style = StyleOf(driver.Control(output));
     EXPECT_EQ(ES_MULTILINE | WS_VSCROLL, style & (ES_MULTILINE | WS_VSCROLL));
     EXPECT_EQ(0, style & (WS_HSCROLL | ES_AUTOHSCROLL | ES_READONLY));

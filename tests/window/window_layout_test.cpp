@@ -281,7 +281,7 @@ void WindowLayoutTest::outputBoxesWrapAndAlwaysShowAVerticalScrollBar() {
 void WindowLayoutTest::noButtonIsTheDefault() {
   QVERIFY(harness_->Start());
   for (QPushButton* button : harness_->window().findChildren<QPushButton*>()) {
-    QVERIFY(!button->isDefault());
+    QVERIFY2(!button->isDefault(), qPrintable(button->objectName()));
   }
   for (const char* name : {"txtCInput", "txtKInput"}) {
     TypeLikeAUser(harness_->Control<QLineEdit>(name), QStringLiteral("kim"));
