@@ -6,6 +6,7 @@
 #include "tests/support/read_file.h"
 #include "tests/support/run_program.h"
 #include "text/code_page.h"
+#include "text/win32_handle.h"
 
 namespace zolvane {
 namespace {
@@ -61,20 +62,6 @@ std::wstring EnvironmentBlock(const std::vector<std::string>& variables) {
   return block;
 }
 
-class Handle {
- public:
-  explicit Handle(HANDLE handle) : handle_(handle) {}
-  Handle(const Handle&) = delete;
-  Handle& operator=(const Handle&) = delete;
-  ~Handle() {
-    if (handle_ != INVALID_HANDLE_VALUE && handle_ != nullptr) CloseHandle(handle_);
-  }
-  HANDLE get() const { return handle_; }
-
- private:
-  HANDLE handle_;
-};
-
 HANDLE OpenInheritable(const std::filesystem::path& file, DWORD access, DWORD disposition) {
   SECURITY_ATTRIBUTES inheritable{sizeof(SECURITY_ATTRIBUTES), nullptr, TRUE};
   return CreateFileW(file.c_str(), access, FILE_SHARE_READ | FILE_SHARE_WRITE, &inheritable,
@@ -92,9 +79,11 @@ ProgramRun RunProgram(const std::filesystem::path& program,
       .write(input.data(), static_cast<std::streamsize>(input.size()));
   ProgramRun run;
   {
-    const Handle inHandle(OpenInheritable(in, GENERIC_READ, OPEN_EXISTING));
-    const Handle outHandle(OpenInheritable(directory / "stdout", GENERIC_WRITE, CREATE_ALWAYS));
-    const Handle errHandle(OpenInheritable(directory / "stderr", GENERIC_WRITE, CREATE_ALWAYS));
+    const Win32Handle inHandle(OpenInheritable(in, GENERIC_READ, OPEN_EXISTING));
+    const Win32Handle outHandle(
+        OpenInheritable(directory / "stdout", GENERIC_WRITE, CREATE_ALWAYS));
+    const Win32Handle errHandle(
+        OpenInheritable(directory / "stderr", GENERIC_WRITE, CREATE_ALWAYS));
     STARTUPINFOW startup{};
     startup.cb = sizeof startup;
     startup.dwFlags = STARTF_USESTDHANDLES;
@@ -109,8 +98,8 @@ ProgramRun RunProgram(const std::filesystem::path& program,
     if (CreateProcessW(program.c_str(), commandLine.data(), nullptr, nullptr, TRUE,
                        CREATE_UNICODE_ENVIRONMENT | CREATE_NO_WINDOW, environment.data(),
                        directory.c_str(), &startup, &process)) {
-      const Handle processHandle(process.hProcess);
-      const Handle threadHandle(process.hThread);
+      const Win32Handle processHandle(process.hProcess);
+      const Win32Handle threadHandle(process.hThread);
       DWORD status = 0;
       if (WaitForSingleObject(process.hProcess, INFINITE) == WAIT_OBJECT_0 &&
           GetExitCodeProcess(process.hProcess, &status)) {
