@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Makes the window tests' Wine prefix: Arial drawn as Liberation Sans, and Chinese characters and
-# Hangul from Noto Sans CJK, both through font linking (for GDI's text) and in place of the
-# fonts that Uniscribe falls back to for those scripts (for the edit controls).
+# Hangul from Noto Sans CJK through the font linking of Arial (FontLink\SystemLink), as Windows
+# links its CJK fonts to Arial.
 #   prepare_prefix.sh WINE WINESERVER PREFIX
 set -euo pipefail
 
@@ -21,16 +21,19 @@ cjk='Noto Sans CJK KR'
 link="NotoSansCJK-Regular.ttc,$cjk"
 replacements='HKCU\Software\Wine\Fonts\Replacements'
 system_link='HKLM\Software\Microsoft\Windows NT\CurrentVersion\FontLink\SystemLink'
+# Wine's Uniscribe would draw Chinese characters in a fallback font of its own, at the wrong size
+# and below the line, rather than through the font linking that it uses for Hangul; without a
+# fallback font for the Han script (tag "hani"), the edit controls draw both through the links.
+uniscribe_fallback='HKCU\Software\Wine\Uniscribe\Fallback'
+han_tag=$(printf '%x' $((0x68 | 0x61 << 8 | 0x6e << 16 | 0x69 << 24)))
 # One batch file, so that one start of Wine writes every entry.
 batch="$WINEPREFIX/drive_c/fonts.bat"
 {
   echo "reg add \"$replacements\" /v Arial /d \"Liberation Sans\" /f"
-  for font in SimSun 'Microsoft YaHei' 'Malgun Gothic' Gulim Batang; do
-    echo "reg add \"$replacements\" /v \"$font\" /d \"$cjk\" /f"
-  done
   for font in Arial 'Liberation Sans'; do
     echo "reg add \"$system_link\" /v \"$font\" /t REG_MULTI_SZ /d \"$link\" /f"
   done
+  echo "reg add \"$uniscribe_fallback\" /v $han_tag /d \"\" /f"
 } | sed 's/$/\r/' >"$batch"
 "$wine" cmd /c 'C:\fonts.bat' >/dev/null
 rm "$batch"
