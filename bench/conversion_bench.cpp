@@ -47,31 +47,29 @@ void BM_ConvertKoreanToChinese_Full(benchmark::State& state) {
   }
 }
 
-// Each iteration also copies the input, which the procedures rewrite in place.
+// Each iteration also copies the input, which the procedures rewrite in place; BM_CopyInput_100
+// measures that copy alone.
+void RewriteACopy(benchmark::State& state, std::u16string_view pattern,
+                  void (*rewrite)(std::u16string&)) {
+  const std::u16string input = Repeated(pattern);
+  for (auto _ : state) {
+    std::u16string text = input;
+    rewrite(text);
+    benchmark::DoNotOptimize(text);
+  }
+}
+
+constexpr std::u16string_view kChineseInput = u"金 山, kim! 李：ｋｉｍ（朴）";
+constexpr std::u16string_view kKoreanInput = u"park chol-su lee kyong-wun gang bhab ";
+
 void BM_StripSymbols_100(benchmark::State& state) {
-  const std::u16string input = Repeated(u"金 山, kim! 李：ｋｉｍ（朴）");
-  for (auto _ : state) {
-    std::u16string text = input;
-    StripSymbols(text);
-    benchmark::DoNotOptimize(text);
-  }
+  RewriteACopy(state, kChineseInput, StripSymbols);
 }
-
 void BM_NormalizeRomanization_100(benchmark::State& state) {
-  const std::u16string input = Repeated(u"park chol-su lee kyong-wun gang bhab ");
-  for (auto _ : state) {
-    std::u16string text = input;
-    NormalizeRomanization(text);
-    benchmark::DoNotOptimize(text);
-  }
+  RewriteACopy(state, kKoreanInput, NormalizeRomanization);
 }
-
 void BM_CopyInput_100(benchmark::State& state) {
-  const std::u16string input = Repeated(u"park chol-su lee kyong-wun gang bhab ");
-  for (auto _ : state) {
-    std::u16string text = input;
-    benchmark::DoNotOptimize(text);
-  }
+  RewriteACopy(state, kKoreanInput, [](std::u16string&) {});
 }
 
 }  // namespace

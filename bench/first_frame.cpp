@@ -16,7 +16,7 @@
 #include <string_view>
 
 #include "tests/support/monotonic_clock.h"
-#include "tests/support/window_size.h"
+#include "tests/support/window_layout.h"
 #include "window/qt/main_window.h"
 
 namespace {

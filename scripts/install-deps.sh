@@ -11,7 +11,7 @@ packages=(
   unicode-data libhangul-data libhangul-dev libbz2-dev zlib1g-dev manpages-zh manpages-ja
   librsvg2-bin desktop-file-utils appstream man-db
   lintian dpkg-dev file xclip dbus-daemon procps x11-utils gdb
-  locales xvfb openbox x11-apps imagemagick xdotool xdg-utils
+  locales xvfb openbox x11-apps imagemagick xdotool xdg-utils unzip
   dbus dbus-x11 at-spi2-core python3-pyatspi python3-dbus
   jq bsdextrautils
   g++-mingw-w64-x86-64-posix googletest wine wine64

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Unzips the Windows download into a fresh folder and drives zolvane.exe from it as a user would,
 # with xdotool typing and clicking and CJK text pasted through the clipboard: the load failure,
-# the window's size, a Convert in each half, Quit with Yes, and the window at 150 and 200 %.
+# the window's size, a Convert in each half, Quit with Yes, and the window at 125, 150 and 200 %.
 # Runs on the display that with_desktop.sh gives it and leaves a screenshot of every step.
 #   black_box_test.sh WINE WINESERVER ZIP SCREENSHOT_FOLDER
 set -euo pipefail
@@ -29,14 +29,20 @@ fail() {
 }
 shoot() { import -window root "$shots/$1.png"; }
 
-# The id of the first window with exactly this title, once there is one.
+# The id of the first visible window with exactly this title, once there is one. A search can
+# fail on a window that closes while it looks, so it is tried again.
 window_titled() {
-  timeout 30 xdotool search --sync --limit 1 --name "^$1\$" 2>/dev/null ||
-    fail "no window titled $1"
+  local id
+  for _ in $(seq 150); do
+    id=$(xdotool search --onlyvisible --limit 1 --name "^$1\$" 2>/dev/null | head -1) || true
+    [[ -n $id ]] && { echo "$id"; return; }
+    sleep 0.2
+  done
+  fail "no window titled $1"
 }
 
 # How many windows have exactly this title.
-windows_titled() { xdotool search --name "^$1\$" 2>/dev/null | wc -l; }
+windows_titled() { xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | wc -l; }
 
 # Starts the program in a folder, as Explorer does when zolvane.exe is double-clicked there.
 start_in() {
@@ -45,12 +51,11 @@ start_in() {
   started+=("$program")
 }
 
-# Waits for the program to end and gives its exit status.
-exit_status() {
-  local status=0
+# Waits for the program to end; sets status to its exit status.
+await_end() {
   timeout 30 tail --pid="$program" -f /dev/null || fail "the program did not end"
+  status=0
   wait "$program" || status=$?
-  echo "$status"
 }
 
 # Clicks the control whose centre lies at these pixels of the client area at 100 %.
@@ -69,7 +74,9 @@ paste() {
 set_dpi() {
   "$wine" reg add 'HKCU\Control Panel\Desktop' /v LogPixels /t REG_DWORD /d "$1" /f \
     >/dev/null 2>&1 || true
+  # Wine reads the setting when it starts.
   "$wineserver" -k 2>/dev/null || true
+  "$wineserver" -w 2>/dev/null || true
   dpi=$1
 }
 
@@ -99,7 +106,7 @@ sleep 0.5
 (($(windows_titled Zolvane) == 0)) || fail "a main window showed without the dictionary"
 shoot load-failure
 xdotool windowactivate --sync "$box" key Return
-status=$(exit_status)
+await_end
 ((status != 0)) || fail "the load failure ended with status 0"
 
 # The window from the download, 546 x 330 at 100 %.
@@ -114,23 +121,29 @@ upper='金 山!'
 click 92 85
 paste "$upper"
 click 52 140
-# Lower half: romanized syllables typed, then Tab to Convert and Enter on it.
-lower='Kim lee'
+# Lower half: romanized syllables typed and a Hangul syllable pasted, then Tab to Convert and
+# Enter on it.
+lower='Kim lee 박'
 click 92 229
-xdotool type --delay 50 "$lower"
+xdotool type --delay 50 'Kim lee '
+paste '박'
 xdotool key Tab Return
 sleep 0.5
 shoot converted
 
 # Quit, and Yes to the question: ZOLVANE.TXT holds both output boxes, then CR LF.
 click 520 12
-timeout 30 bash -c 'until (($(xdotool search --name "^Zolvane\$" | wc -l) == 2)); do sleep 0.2; done' ||
+timeout 30 bash -c 'until (($(xdotool search --onlyvisible --name "^Zolvane\$" | wc -l) == 2)); do sleep 0.2; done' ||
   fail "no save question"
 shoot save-question
 xdotool key Return
-status=$(exit_status)
+await_end
 ((status == 0)) || fail "Quit ended with status $status"
-companion() { (cd "$folder" && "$wine" zolvane-convert.exe "$@" | sed 's/$/\r/'); }
+# The companion runs the same conversions; given UTF-8 on its standard input, it answers in UTF-8
+# (its exit status 1 only says that a unit found nothing).
+companion() {
+  printf '%s\n' "$2" | (cd "$folder" && "$wine" zolvane-convert.exe "$1") | sed 's/$/\r/' || true
+}
 {
   printf '\xEF\xBB\xBF'
   companion c2k "$upper"
@@ -140,18 +153,19 @@ companion() { (cd "$folder" && "$wine" zolvane-convert.exe "$@" | sed 's/$/\r/')
 cmp "$work/expected.txt" "$folder/ZOLVANE.TXT" ||
   fail "ZOLVANE.TXT differs: $(od -c "$folder/ZOLVANE.TXT" | head -20)"
 
-# The same window at 150 and 200 %: everything scaled, nothing clipped.
-for dpi in 144:819x495 192:1092x660; do
-  set_dpi "${dpi%%:*}"
+# The same window at 125, 150 and 200 %: everything scaled, nothing clipped.
+for setting in 120:683x413 144:819x495 192:1092x660; do
+  set_dpi "${setting%%:*}"
   start_in "$folder"
   window=$(window_titled Zolvane)
   sleep 1
   click 92 85
   paste '金 山 김'
-  [[ $(size_of "$window") == "${dpi##*:}" ]] || fail "at ${dpi%%:*} DPI the client area is $(size_of "$window")"
-  shoot "window-${dpi%%:*}dpi"
+  [[ $(size_of "$window") == "${setting##*:}" ]] ||
+    fail "at $dpi DPI the client area is $(size_of "$window")"
+  shoot "window-${dpi}dpi"
   # Nothing to save: closing the window ends the program at once.
   xdotool windowactivate --sync "$window" key alt+F4
-  exit_status >/dev/null
+  await_end
 done
 echo "black_box_test: passed; screenshots in $shots"

@@ -48,6 +48,14 @@ TEST(WindowConvert, LowerHalfNormalizesTheInputAndAppendsTheCharacters) {
   EXPECT_EQ(ControlId::txtCOutput, driver.Focus());
 }
 
+TEST(WindowConvert, LowerHalfReadsHangulSyllablesAsTheirRomanization) {
+  WindowDriver driver;
+  ASSERT_TRUE(driver.Start());
+  Convert(driver, ControlId::txtKInput, L"김 kum", ControlId::cmdK2C);
+  EXPECT_EQ(L"kim kum", driver.Text(ControlId::txtKInput));
+  EXPECT_EQ(L"kim：金\r\nkum：今金\r\n", driver.Text(ControlId::txtCOutput));
+}
+
 TEST(WindowConvert, AppendsAtTheEndWhateverTheSelection) {
   WindowDriver driver;
   ASSERT_TRUE(driver.Start());
@@ -129,6 +137,78 @@ TEST(WindowHelp, APageThatIsNoPlainFileIsReportedOnce) {
     EXPECT_EQ(L"Error", seen[0].title);
     EXPECT_TRUE(seen[0].informationIcon);
   }
+}
+
+// Makes `command` the program that opens .htm files, for as long as it lives.
+class PageHandler {
+ public:
+  explicit PageHandler(const std::wstring& command) {
+    wchar_t previous[256] = {};
+    DWORD size = sizeof(previous);
+    if (RegGetValueW(HKEY_CLASSES_ROOT, L".htm", nullptr, RRF_RT_REG_SZ, nullptr, previous,
+                     &size) == ERROR_SUCCESS) {
+      previous_ = previous;
+    }
+    Set(L".htm", kClass);
+    Set(std::wstring(kClass) + L"\\shell\\open\\command", command);
+  }
+  PageHandler(const PageHandler&) = delete;
+  PageHandler& operator=(const PageHandler&) = delete;
+  ~PageHandler() {
+    RegDeleteTreeW(HKEY_CLASSES_ROOT, kClass);
+    if (previous_.empty()) {
+      RegDeleteTreeW(HKEY_CLASSES_ROOT, L".htm");
+    } else {
+      Set(L".htm", previous_);
+    }
+  }
+
+ private:
+  static void Set(const std::wstring& key, const std::wstring& value) {
+    RegSetKeyValueW(HKEY_CLASSES_ROOT, key.c_str(), nullptr, REG_SZ, value.c_str(),
+                    static_cast<DWORD>((value.size() + 1) * sizeof(wchar_t)));
+  }
+
+  static constexpr wchar_t kClass[] = L"ZolvaneTestPage";
+  std::wstring previous_;
+};
+
+// The content of a file in the folder once it has some, or "(missing)" after ten seconds.
+std::string AwaitFile(WindowDriver& driver, const std::wstring& name) {
+  for (int i = 0; i < 200; ++i) {
+    const std::string content = driver.ReadFile(name);
+    if (content != "(missing)" && !content.empty()) return content;
+    Sleep(50);
+    driver.Pump();
+  }
+  return "(missing)";
+}
+
+TEST(WindowHelp, HandsThePageToItsHandlerByItsFileUrl) {
+  WindowDriver driver;
+  driver.WriteFile(L"ZOLVANE.HTM", "<html></html>");
+  // The handler records the path that the shell made of the URL; the test's folder name holds
+  // spaces, which the URL carries percent-encoded.
+  const PageHandler handler(L"C:\\windows\\system32\\cmd.exe /c echo \"%1\"> \"" +
+                            driver.folder().wstring() + L"\\opened.txt\"");
+  ASSERT_TRUE(driver.Start());
+  driver.Click(ControlId::cmdHelp);
+  EXPECT_EQ("\"" + (driver.folder() / L"ZOLVANE.HTM").string() + "\"\r\n",
+            AwaitFile(driver, L"opened.txt"));
+  EXPECT_TRUE(driver.answerer.seen().empty());
+}
+
+TEST(WindowHelp, AHandlerThatCannotStartIsReportedOnce) {
+  WindowDriver driver;
+  driver.WriteFile(L"ZOLVANE.HTM", "<html></html>");
+  const PageHandler handler(L"C:\\no such folder\\browser.exe \"%1\"");
+  ASSERT_TRUE(driver.Start());
+  driver.Click(ControlId::cmdHelp);
+  const std::vector<SeenBox> seen = driver.answerer.seen();
+  ASSERT_EQ(1u, seen.size());
+  EXPECT_EQ(L"The program can't open the disk file \"ZOLVANE.HTM\".", seen[0].text);
+  EXPECT_EQ(L"Error", seen[0].title);
+  EXPECT_TRUE(seen[0].informationIcon);
 }
 
 TEST(WindowQuit, YesSavesBothOutputsTrimmedAndEndsTheProgram) {

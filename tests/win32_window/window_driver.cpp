@@ -1,36 +1,10 @@
 #include "window_driver.h"
 
-#include <fstream>
-#include <iterator>
-#include <stdexcept>
+#include "tests/support/read_file.h"
 
 namespace zolvane {
-namespace {
 
-std::filesystem::path NewFolder() {
-  static int counter = 0;
-  const std::filesystem::path folder =
-      std::filesystem::temp_directory_path() /
-      (L"zolvane window " + std::to_wstring(GetCurrentProcessId()) + L"-" +
-       std::to_wstring(++counter));
-  std::filesystem::create_directories(folder);
-  return folder;
-}
-
-// Read-only files and folders would stop the folder's removal.
-void RemoveAll(const std::filesystem::path& folder) {
-  std::error_code ignored;
-  for (const auto& entry : std::filesystem::recursive_directory_iterator(folder, ignored)) {
-    SetFileAttributesW(entry.path().c_str(), FILE_ATTRIBUTE_NORMAL);
-  }
-  std::filesystem::remove_all(folder, ignored);
-}
-
-}  // namespace
-
-WindowDriver::WindowDriver(std::optional<std::string_view> dictionary)
-    : previousFolder_(std::filesystem::current_path()), folder_(NewFolder()) {
-  std::filesystem::current_path(folder_);
+WindowDriver::WindowDriver(std::optional<std::string_view> dictionary) {
   if (dictionary) WriteFile(L"ZOLVANE.DAT", *dictionary);
 }
 
@@ -40,9 +14,6 @@ WindowDriver::~WindowDriver() {
   MSG message;
   while (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) {
   }
-  std::error_code ignored;
-  std::filesystem::current_path(previousFolder_, ignored);
-  RemoveAll(folder_);
 }
 
 bool WindowDriver::Start() {
@@ -109,15 +80,11 @@ void WindowDriver::Pump() {
 }
 
 void WindowDriver::WriteFile(const std::wstring& name, std::string_view bytes) const {
-  std::ofstream file(folder_ / name, std::ios::binary);
-  file.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-  if (!file) throw std::runtime_error("the file cannot be written");
+  root_.Write(std::filesystem::path(kFolderName) / name, bytes);
 }
 
 std::string WindowDriver::ReadFile(const std::wstring& name) const {
-  std::ifstream file(folder_ / name, std::ios::binary);
-  if (!file) return "(missing)";
-  return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
+  return zolvane::ReadFile(folder_ / name).value_or("(missing)");
 }
 
 }  // namespace zolvane

@@ -7,13 +7,22 @@
 #include <filesystem>
 #include <memory>
 #include <optional>
+#include <ostream>
 #include <string>
 #include <string_view>
 
 #include "message_box_answerer.h"
+#include "tests/support/temporary_directory.h"
+#include "tests/support/window_layout.h"
+#include "tests/support/working_directory.h"
 #include "window/win32/main_window.h"
 
 namespace zolvane {
+
+// Names a control in test messages as the layout table does, whose order its ID follows.
+inline void PrintTo(ControlId id, std::ostream* out) {
+  *out << WINDOW_LAYOUT.at(static_cast<std::size_t>(static_cast<int>(id) - FIRST_CONTROL_ID)).name;
+}
 
 // UTF-8 with a byte-order mark: 今 reads kum, 金 reads kim and kum.
 inline constexpr std::string_view SMALL_DICTIONARY = "\xEF\xBB\xBF今:kum\r\n金:kim\r\n金:kum\r\n";
@@ -55,8 +64,12 @@ class WindowDriver {
   MessageBoxAnswerer answerer;
 
  private:
-  std::filesystem::path previousFolder_;
-  std::filesystem::path folder_;
+  // A name with a space, as many a user's folder has.
+  static constexpr wchar_t kFolderName[] = L"dictionary folder";
+
+  TemporaryDirectory root_;
+  std::filesystem::path folder_ = root_.MakeDirectory(kFolderName);
+  WorkingDirectory inFolder_{folder_};
   std::unique_ptr<MainWindow> window_;
 };
 

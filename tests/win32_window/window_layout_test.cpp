@@ -1,42 +1,32 @@
 // The window as a user meets it: its frame, its controls where the layout table puts them, and
 // the keyboard.
+// The other Windows headers need <windows.h> before them.
+// clang-format off
+#include <windows.h>
+#include <commctrl.h>
+// clang-format on
+
+#include "tests/support/window_layout.h"
+
 #include <gtest/gtest.h>
 
 #include <array>
 #include <string>
+#include <string_view>
 
 #include "window_driver.h"
 
 namespace zolvane {
 namespace {
 
-struct Expected {
-  ControlId id;
-  const wchar_t* className;
-  const wchar_t* caption;
-  int left;  // twips, as the layout table gives them
-  int top;
-  int width;
-  int height;
-};
+// The Win32 class that shows a control: the prefix of its name tells a label, a button or a text
+// box.
+std::wstring ClassFor(std::string_view name) {
+  if (name.starts_with("lbl")) return L"Static";
+  return name.starts_with("cmd") ? L"Button" : L"Edit";
+}
 
-constexpr std::array<Expected, 15> kTable{{
-    {ControlId::lblZolvane, L"Static", L"Zolvane", 240, 240, 7695, 255},
-    {ControlId::lblC1, L"Static", L"Chinese", 240, 720, 2295, 255},
-    {ControlId::txtCInput, L"Edit", L"", 240, 1080, 2295, 390},
-    {ControlId::cmdC2K, L"Button", L"Convert", 240, 1680, 1095, 855},
-    {ControlId::cmdCClear, L"Button", L"Clear", 1440, 1680, 1095, 855},
-    {ControlId::lblK1, L"Static", L"Korean", 2760, 720, 5175, 255},
-    {ControlId::txtKOutput, L"Edit", L"", 2760, 1080, 5175, 1455},
-    {ControlId::lblK2, L"Static", L"Korean", 240, 2880, 2295, 255},
-    {ControlId::txtKInput, L"Edit", L"", 240, 3240, 2295, 390},
-    {ControlId::cmdK2C, L"Button", L"Convert", 240, 3840, 1095, 855},
-    {ControlId::cmdKClear, L"Button", L"Clear", 1440, 3840, 1095, 855},
-    {ControlId::lblC2, L"Static", L"Chinese", 2760, 2880, 5175, 255},
-    {ControlId::txtCOutput, L"Edit", L"", 2760, 3240, 5175, 1455},
-    {ControlId::cmdHelp, L"Button", L"Help", 6720, 0, 735, 375},
-    {ControlId::cmdQuit, L"Button", L"Quit", 7440, 0, 735, 375},
-}};
+std::wstring Wide(std::string_view ascii) { return {ascii.begin(), ascii.end()}; }
 
 // The tab order of the layout table, from txtCInput round to it again.
 constexpr std::array<ControlId, 11> kTabOrder{
@@ -59,8 +49,8 @@ TEST(WindowFrame, HasTheFixedClientAreaTheTitleAndNoSizing) {
   ASSERT_EQ(96u, GetDpiForWindow(window)) << "the test prefix runs at 100 %";
   RECT client{};
   GetClientRect(window, &client);
-  EXPECT_EQ(546, client.right);
-  EXPECT_EQ(330, client.bottom);
+  EXPECT_EQ(WINDOW_WIDTH, client.right);
+  EXPECT_EQ(WINDOW_HEIGHT, client.bottom);
   EXPECT_TRUE(IsWindowVisible(window));
 
   wchar_t title[32] = {};
@@ -78,11 +68,13 @@ TEST(WindowFrame, HasTheFixedClientAreaTheTitleAndNoSizing) {
 TEST(WindowFrame, ControlsStandWhereTheLayoutTablePutsThem) {
   WindowDriver driver;
   ASSERT_TRUE(driver.Start());
-  for (const Expected& expected : kTable) {
-    HWND control = driver.Control(expected.id);
-    SCOPED_TRACE(testing::Message() << "control " << static_cast<int>(expected.id));
-    EXPECT_EQ(expected.className, ClassOf(control));
-    EXPECT_EQ(expected.caption, driver.Text(expected.id));
+  // The controls' IDs follow the table's order, which is the tab order.
+  for (int index = 0; const LaidOutControl& expected : WINDOW_LAYOUT) {
+    SCOPED_TRACE(expected.name);
+    const auto id = static_cast<ControlId>(FIRST_CONTROL_ID + index++);
+    HWND control = driver.Control(id);
+    EXPECT_EQ(ClassFor(expected.name), ClassOf(control));
+    EXPECT_EQ(Wide(expected.caption), driver.Text(id));
     RECT place{};
     GetWindowRect(control, &place);
     MapWindowPoints(nullptr, driver.window().handle(), reinterpret_cast<POINT*>(&place), 2);
@@ -101,6 +93,15 @@ TEST(WindowFrame, ControlsStandWhereTheLayoutTablePutsThem) {
   }
 }
 
+TEST(WindowFrame, TheButtonsComeFromCommonControlsSix) {
+  WindowDriver driver;
+  ASSERT_TRUE(driver.Start());
+  // Only the buttons of the common controls 6, which the manifest selects, know their ideal size.
+  SIZE ideal{};
+  EXPECT_TRUE(SendMessageW(driver.Control(ControlId::cmdC2K), BCM_GETIDEALSIZE, 0,
+                           reinterpret_cast<LPARAM>(&ideal)));
+}
+
 TEST(WindowFrame, HelpAndQuitLieInFrontOfTheBanner) {
   WindowDriver driver;
   ASSERT_TRUE(driver.Start());
@@ -108,6 +109,7 @@ TEST(WindowFrame, HelpAndQuitLieInFrontOfTheBanner) {
   HWND window = driver.window().handle();
   for (const auto& [id, x] :
        {std::pair{ControlId::cmdHelp, 460}, std::pair{ControlId::cmdQuit, 520}}) {
+    SCOPED_TRACE(testing::PrintToString(id));
     EXPECT_EQ(driver.Control(id), ChildWindowFromPointEx(window, POINT{x, 20}, CWP_SKIPINVISIBLE));
   }
 }
@@ -116,11 +118,13 @@ TEST(WindowFrame, BoxesAreEditableAndTheOutputsWrapWithAScrollBar) {
   WindowDriver driver;
   ASSERT_TRUE(driver.Start());
   for (ControlId input : {ControlId::txtCInput, ControlId::txtKInput}) {
+    SCOPED_TRACE(testing::PrintToString(input));
     HWND box = driver.Control(input);
     EXPECT_EQ(100, SendMessageW(box, EM_GETLIMITTEXT, 0, 0));
     EXPECT_EQ(0, StyleOf(box) & (ES_MULTILINE | ES_READONLY));
   }
   for (ControlId output : {ControlId::txtKOutput, ControlId::txtCOutput}) {
+    SCOPED_TRACE(testing::PrintToString(output));
     const LONG style = StyleOf(driver.Control(output));
     EXPECT_EQ(ES_MULTILINE | WS_VSCROLL, style & (ES_MULTILINE | WS_VSCROLL));
     EXPECT_EQ(0, style & (WS_HSCROLL | ES_AUTOHSCROLL | ES_READONLY));

@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# Runs a command on a private X display, a free one that Xvfb picks, with the openbox window
+# Runs a command on a private X display, a free one from :120 on, with the openbox window
 # manager, in the window tests' own Wine prefix (WINEPREFIX); afterwards stops the prefix's Wine
 # processes, the window manager and the display. Exits with the command's status.
 #   with_desktop.sh WINESERVER COMMAND [ARGUMENT...]
@@ -19,11 +19,24 @@ finish() {
 }
 trap finish EXIT
 
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
-xvfb=$!
-for _ in $(seq 100); do
-  [[ -s $work/display ]] && break
-  sleep 0.1
+# A display number of its own, well above those that desktops and other tools take.
+for number in $(seq 120 199); do
+  [[ -e /tmp/.X$number-lock || -e /tmp/.X11-unix/X$number ]] && continue
+  Xvfb ":$number" -screen 0 1280x1024x24 -nolisten tcp 2>"$work/xvfb.log" &
+  xvfb=$!
+  for _ in $(seq 100); do
+    xdpyinfo -display ":$number" >/dev/null 2>&1 && break
+    kill -0 "$xvfb" 2>/dev/null || break
+    sleep 0.1
+  done
+  # A display that another server already held makes this Xvfb end at once.
+  if kill -0 "$xvfb" 2>/dev/null && xdpyinfo -display ":$number" >/dev/null 2>&1; then
+    echo "$number" >"$work/display"
+    break
+  fi
+  kill "$xvfb" 2>/dev/null || true
+  wait "$xvfb" 2>/dev/null || true
+  xvfb=
 done
 [[ -s $work/display ]] || { echo "with_desktop: Xvfb did not start" >&2; cat "$work/xvfb.log" >&2; exit 1; }
 export DISPLAY=:$(<"$work/display")

@@ -260,8 +260,9 @@ void WindowCommandsTest::help() {
 
   if (opened) QTRY_COMPARE(urlHandler.Urls().size(), 1);
   QTRY_VERIFY(urlHandler.AllEnded());
-  // A message would be up within the answerer's next look.
-  QTest::qWait(50);
+  // A failure is reported from the event in which the program learns of the handler's end; what
+  // that event queued runs here.
+  QCoreApplication::processEvents();
   if (opened) {
     const QUrl url = urlHandler.Urls()[0];
     QCOMPARE(url, QUrl::fromLocalFile(harness_->directory() + QStringLiteral("/ZOLVANE.HTM")));
@@ -272,7 +273,7 @@ void WindowCommandsTest::help() {
   if (!failed) {
     QVERIFY(harness_->answerer.seen.isEmpty());
   } else {
-    QCOMPARE(harness_->answerer.seen.size(), 1);
+    QTRY_COMPARE(harness_->answerer.seen.size(), 1);
     QCOMPARE(harness_->answerer.seen[0].text,
              QStringLiteral("The program can't open the disk file \"ZOLVANE.HTM\"."));
     QCOMPARE(harness_->answerer.seen[0].title, QStringLiteral("Error"));

@@ -9,6 +9,7 @@
 #include <csignal>
 #include <filesystem>
 
+#include "dictionary/load_dictionary.h"
 #include "tests/support/read_file.h"
 #include "tests/support/start_window.h"
 
@@ -134,8 +135,7 @@ void MessageBoxAnswerer::AnswerBox(QMessageBox& box) {
 }
 
 WindowHarness::WindowHarness() {
-  const std::filesystem::path folder = root_.path() / "dictionary folder";
-  std::filesystem::create_directory(folder);
+  const std::filesystem::path folder = root_.MakeDirectory("dictionary folder");
   root_.Write("dictionary folder/ZOLVANE.DAT", kDictionary);
   directory_ = PathText(folder);
   inDirectory_.emplace(folder);
@@ -154,6 +154,12 @@ bool WindowHarness::Start() {
   // Qt focuses the first box of the focus chain by itself; the Activate handler does so too.
   return WaitUntilStarted(*window_) &&
          QApplication::focusWidget() == Control<QLineEdit>("txtCInput");
+}
+
+bool WindowHarness::UseDictionary(const QString& file, Dictionary& loaded) {
+  const QString name = QStringLiteral("ZOLVANE.DAT");
+  return QFile::remove(name) && QFile::copy(file, name) &&
+         LoadDictionary(loaded, DICTIONARY_FILE_NAME, CodePage("UTF-8")) == LoadStatus::Loaded;
 }
 
 void WindowHarness::Convert(const char* input, const QString& text, const char* button) {

@@ -14,6 +14,7 @@
 #include <optional>
 
 #include "tests/support/temporary_directory.h"
+#include "tests/support/window_halves.h"
 #include "tests/support/working_directory.h"
 #include "window/qt/main_window.h"
 
@@ -101,6 +102,10 @@ class WindowHarness {
     return widget;
   }
 
+  // Puts a copy of `file` in place of the small ZOLVANE.DAT and loads it into `loaded` as the
+  // program does; false when that fails.
+  [[nodiscard]] bool UseDictionary(const QString& file, Dictionary& loaded);
+
   // Types into an input box and clicks a Convert button.
   void Convert(const char* input, const QString& text, const char* button);
 
@@ -129,3 +134,6 @@ QString PathText(const std::filesystem::path& path);
 std::filesystem::path FileSystemPath(const QString& text);
 
 }  // namespace zolvane
+
+// A half of the window as a column of a Qt Test table.
+Q_DECLARE_METATYPE(zolvane::WindowHalf)

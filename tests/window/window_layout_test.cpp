@@ -1,4 +1,6 @@
 // The window as it stands: its frame, the layout of its controls, their fonts, order and limits.
+#include "tests/support/window_layout.h"
+
 #include <QAccessible>
 #include <QApplication>
 #include <QFontMetrics>
@@ -9,11 +11,33 @@
 #include <QTextBlock>
 #include <QTextLayout>
 #include <QtTest>
+#include <algorithm>
+#include <cstdlib>
+#include <utility>
 
-#include "tests/support/window_size.h"
 #include "tests/window/window_harness.h"
 
 namespace zolvane {
+namespace {
+
+// The first and the last row of the box's image that hold ink of its text: pixels far darker
+// than its frame.
+std::pair<int, int> InkRows(QWidget& box) {
+  const QImage image = box.grab().toImage().convertToFormat(QImage::Format_Grayscale8);
+  const int frame = 3 * static_cast<int>(image.devicePixelRatio());
+  int first = -1;
+  int last = -1;
+  for (int y = frame; y < image.height() - frame; ++y) {
+    const uchar* row = image.constScanLine(y);
+    if (std::any_of(row + frame, row + image.width() - frame, [](uchar v) { return v < 90; })) {
+      if (first < 0) first = y;
+      last = y;
+    }
+  }
+  return {first, last};
+}
+
+}  // namespace
 
 class WindowLayoutTest : public QObject {
   Q_OBJECT
@@ -27,6 +51,8 @@ class WindowLayoutTest : public QObject {
   void everyControlFollowsTheLayoutTable();
   void helpAndQuitLieOverTheBanner();
   void chineseAndHangulShowAsGlyphs();
+  void inputTextStandsCentred_data();
+  void inputTextStandsCentred();
   void tabVisitsTheControlsInTheirOrder();
   void eachLabelCaptionsItsBox_data();
   void eachLabelCaptionsItsBox();
@@ -68,26 +94,16 @@ void WindowLayoutTest::everyControlFollowsTheLayoutTable_data() {
   QTest::addColumn<QString>("kind");
   QTest::addColumn<QString>("caption");
   QTest::addColumn<QRect>("twips");
-  const auto row = [](const char* name, const char* kind, const char* caption, int left, int top,
-                      int width, int height) {
-    QTest::newRow(name) << QString::fromLatin1(kind) << QString::fromLatin1(caption)
-                        << QRect(left, top, width, height);
-  };
-  row("lblZolvane", "QLabel", "Zolvane", 240, 240, 7695, 255);
-  row("lblC1", "QLabel", "Chinese", 240, 720, 2295, 255);
-  row("txtCInput", "QLineEdit", "", 240, 1080, 2295, 390);
-  row("cmdC2K", "QPushButton", "Convert", 240, 1680, 1095, 855);
-  row("cmdCClear", "QPushButton", "Clear", 1440, 1680, 1095, 855);
-  row("lblK1", "QLabel", "Korean", 2760, 720, 5175, 255);
-  row("txtKOutput", "QPlainTextEdit", "", 2760, 1080, 5175, 1455);
-  row("lblK2", "QLabel", "Korean", 240, 2880, 2295, 255);
-  row("txtKInput", "QLineEdit", "", 240, 3240, 2295, 390);
-  row("cmdK2C", "QPushButton", "Convert", 240, 3840, 1095, 855);
-  row("cmdKClear", "QPushButton", "Clear", 1440, 3840, 1095, 855);
-  row("lblC2", "QLabel", "Chinese", 2760, 2880, 5175, 255);
-  row("txtCOutput", "QPlainTextEdit", "", 2760, 3240, 5175, 1455);
-  row("cmdHelp", "QPushButton", "Help", 6720, 0, 735, 375);
-  row("cmdQuit", "QPushButton", "Quit", 7440, 0, 735, 375);
+  for (const LaidOutControl& control : WINDOW_LAYOUT) {
+    const QLatin1String name(control.name);
+    // The prefix of a control's name tells its kind: label, button or text box.
+    const char* kind = name.startsWith(QLatin1String("lbl"))   ? "QLabel"
+                       : name.startsWith(QLatin1String("cmd")) ? "QPushButton"
+                       : name.endsWith(QLatin1String("Input")) ? "QLineEdit"
+                                                               : "QPlainTextEdit";
+    QTest::newRow(control.name) << QString::fromLatin1(kind) << QString::fromLatin1(control.caption)
+                                << QRect(control.left, control.top, control.width, control.height);
+  }
 }
 
 void WindowLayoutTest::everyControlFollowsTheLayoutTable() {
@@ -96,7 +112,7 @@ void WindowLayoutTest::everyControlFollowsTheLayoutTable() {
   QFETCH(QRect, twips);
   QVERIFY(harness_->Start());
   auto* control = harness_->Control<QWidget>(QTest::currentDataTag());
-  QCOMPARE(QString::fromLatin1(control->metaObject()->className()), kind);
+  QVERIFY2(control->inherits(qPrintable(kind)), control->metaObject()->className());
   QCOMPARE(control->geometry(),
            QRect(twips.x() / 15, twips.y() / 15, twips.width() / 15, twips.height() / 15));
   QVERIFY(control->isVisible());
@@ -147,6 +163,49 @@ void WindowLayoutTest::chineseAndHangulShowAsGlyphs() {
     QVERIFY2(runs[0].rawFont().familyName().contains(QLatin1String("CJK")),
              qPrintable(runs[0].rawFont().familyName()));
     QVERIFY(runs[0].glyphIndexes().value(0) != 0);
+  }
+}
+
+void WindowLayoutTest::inputTextStandsCentred_data() {
+  QTest::addColumn<QByteArray>("box");
+  QTest::addColumn<QString>("text");
+  QTest::addColumn<bool>("latin");  // in the box's own font alone
+  QTest::newRow("Chinese characters above") << QByteArray("txtCInput") << "金大中" << false;
+  QTest::newRow("Hangul below") << QByteArray("txtKInput") << "김박" << false;
+  QTest::newRow("Hanja with a Latin word") << QByteArray("txtCInput") << "金 kim" << false;
+  QTest::newRow("full-width letters") << QByteArray("txtCInput") << "ＫＩＭ" << false;
+  QTest::newRow("Latin letters below") << QByteArray("txtKInput") << "Kim Dae-jung" << true;
+  QTest::newRow("Latin letters above") << QByteArray("txtCInput") << "Kim" << true;
+}
+
+void WindowLayoutTest::inputTextStandsCentred() {
+  QFETCH(QByteArray, box);
+  QFETCH(QString, text);
+  QFETCH(bool, latin);
+  QVERIFY(harness_->Start());
+  auto* input = harness_->Control<QLineEdit>(box.constData());
+  input->setText(text);
+  // Without the caret, which blinks.
+  harness_->Control<QWidget>("cmdHelp")->setFocus();
+
+  const auto [top, bottom] = InkRows(*input);
+
+  QVERIFY(top > 0);
+  if (latin) {
+    // Where QLineEdit itself centres it.
+    QLineEdit plain(&harness_->window());
+    plain.setGeometry(input->geometry());
+    plain.setText(text);
+    QCOMPARE(InkRows(plain), std::make_pair(top, bottom));
+  } else {
+    // At most a pixel off the middle, as the box's pixels allow at any scale.
+    const int pixel = static_cast<int>(input->devicePixelRatioF());
+    const int below = input->height() * pixel - 1 - bottom;
+    QVERIFY2(std::abs(top - below) <= 2 * pixel,
+             qPrintable(QStringLiteral("ink from row %1 to %2 of %3")
+                            .arg(top)
+                            .arg(bottom)
+                            .arg(input->height() * pixel)));
   }
 }
 
@@ -222,7 +281,7 @@ void WindowLayoutTest::outputBoxesWrapAndAlwaysShowAVerticalScrollBar() {
 void WindowLayoutTest::noButtonIsTheDefault() {
   QVERIFY(harness_->Start());
   for (QPushButton* button : harness_->window().findChildren<QPushButton*>()) {
-    QVERIFY(!button->isDefault());
+    QVERIFY2(!button->isDefault(), qPrintable(button->objectName()));
   }
   for (const char* name : {"txtCInput", "txtKInput"}) {
     TypeLikeAUser(harness_->Control<QLineEdit>(name), QStringLiteral("kim"));

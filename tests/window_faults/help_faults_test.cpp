@@ -34,7 +34,9 @@ void HelpFaultsTest::anOddDirectoryNameReachesTheHandlerAsItsFileUrl() {
 
   QTRY_COMPARE(urlHandler.Urls().size(), 1);
   QTRY_VERIFY(urlHandler.AllEnded());
-  QTest::qWait(50);
+  // A failure would be reported from the event in which the program learns of the handler's
+  // end; what that event queued runs here.
+  QCoreApplication::processEvents();
   QVERIFY(harness.answerer.seen.isEmpty());
   const QUrl url = urlHandler.Urls()[0];
   QCOMPARE(url, QUrl::fromLocalFile(odd + QStringLiteral("/ZOLVANE.HTM")));

@@ -59,33 +59,27 @@ class InputBoxesTest : public QObject {
 };
 
 void InputBoxesTest::aLongPasteKeepsTheFirstHundredCharacters_data() {
-  QTest::addColumn<QString>("input");
-  QTest::addColumn<QString>("button");
+  QTest::addColumn<WindowHalf>("half");
   QTest::addColumn<QString>("pasted");
-  QTest::addColumn<QString>("output");
   QTest::addColumn<QString>("lines");
-  QTest::newRow("upper") << "txtCInput"
-                         << "cmdC2K" << QStringLiteral("金今").repeated(75) << "txtKOutput"
+  QTest::newRow("upper") << UPPER_HALF << QStringLiteral("金今").repeated(75)
                          << QStringLiteral("金：kim   kum   \n今：kum   \n").repeated(5);
-  QTest::newRow("lower") << "txtKInput"
-                         << "cmdK2C" << QStringLiteral("kim ").repeated(40) << "txtCOutput"
+  QTest::newRow("lower") << LOWER_HALF << QStringLiteral("kim ").repeated(40)
                          << QStringLiteral("kim：金\n").repeated(10);
 }
 
 void InputBoxesTest::aLongPasteKeepsTheFirstHundredCharacters() {
-  QFETCH(QString, input);
-  QFETCH(QString, button);
+  QFETCH(WindowHalf, half);
   QFETCH(QString, pasted);
-  QFETCH(QString, output);
   QFETCH(QString, lines);
   QVERIFY(harness_->Start());
-  auto* box = harness_->Control<QLineEdit>(qPrintable(input));
+  auto* box = harness_->Control<QLineEdit>(half.inputName);
 
   Paste(box, pasted);
   QCOMPARE(box->text(), pasted.left(100));
 
-  QTest::mouseClick(harness_->Control<QPushButton>(qPrintable(button)), Qt::LeftButton);
-  QCOMPARE(harness_->Control<QPlainTextEdit>(qPrintable(output))->toPlainText(), lines);
+  QTest::mouseClick(harness_->Control<QPushButton>(half.convertName), Qt::LeftButton);
+  QCOMPARE(harness_->Control<QPlainTextEdit>(half.outputName)->toPlainText(), lines);
   QCOMPARE(box->text(), pasted.left(100).trimmed());
   QVERIFY(harness_->answerer.seen.isEmpty());
 }
@@ -127,31 +121,23 @@ void InputBoxesTest::theLimitNeverCutsACharacterInTwo() {
 }
 
 void InputBoxesTest::everyKindOfCharacterInOneInput_data() {
-  QTest::addColumn<QString>("input");
-  QTest::addColumn<QString>("button");
-  QTest::addColumn<QString>("output");
+  QTest::addColumn<WindowHalf>("half");
   QTest::addColumn<QString>("cleaned");
   QTest::addColumn<QString>("lines");
   // Tidying trims both kinds of space and lower-cases U+10400 to U+10428 and the full-width
   // letters; the upper half then keeps the tab, the controls, kana, Hangul and both pairs and
   // looks up the first ten of them; the lower half keeps only "kim" and reads 김 as another.
-  QTest::newRow("upper") << "txtCInput"
-                         << "cmdC2K"
-                         << "txtKOutput"
+  QTest::newRow("upper") << UPPER_HALF
                          << QString::fromUtf16(u"\t金かカ김\U00020000\U00010428\x01\x1F\x7F今")
                          << QString::fromUtf16(
                                 u"\t：\n金：kim   kum   \nか：\nカ：\n김：\n\U00020000：\n"
                                 u"\U00010428：\n\x01：\n\x1F：\n\x7F：\n");
-  QTest::newRow("lower") << "txtKInput"
-                         << "cmdK2C"
-                         << "txtCOutput" << QStringLiteral("kim kim ")
+  QTest::newRow("lower") << LOWER_HALF << QStringLiteral("kim kim ")
                          << QStringLiteral("kim：金\nkim：金\n");
 }
 
 void InputBoxesTest::everyKindOfCharacterInOneInput() {
-  QFETCH(QString, input);
-  QFETCH(QString, button);
-  QFETCH(QString, output);
+  QFETCH(WindowHalf, half);
   QFETCH(QString, cleaned);
   QFETCH(QString, lines);
   // ASCII with upper case and digits, full-width letters and punctuation, a tab, CJK, kana,
@@ -159,53 +145,43 @@ void InputBoxesTest::everyKindOfCharacterInOneInput() {
   const QString pasted = QString::fromUtf16(
       u"\u3000 KIM\t9,金 ＫＩＭ、１かカ김\U00020000\U00010400\x01\x1F\x7F今! \u3000");
   QVERIFY(harness_->Start());
-  auto* box = harness_->Control<QLineEdit>(qPrintable(input));
+  auto* box = harness_->Control<QLineEdit>(half.inputName);
 
   Paste(box, pasted);
   QCOMPARE(box->text(), pasted);
 
-  QTest::mouseClick(harness_->Control<QPushButton>(qPrintable(button)), Qt::LeftButton);
+  QTest::mouseClick(harness_->Control<QPushButton>(half.convertName), Qt::LeftButton);
   QCOMPARE(box->text(), cleaned);
-  QCOMPARE(harness_->Control<QPlainTextEdit>(qPrintable(output))->toPlainText(), lines);
+  QCOMPARE(harness_->Control<QPlainTextEdit>(half.outputName)->toPlainText(), lines);
   QVERIFY(harness_->answerer.seen.isEmpty());
 }
 
 void InputBoxesTest::aLineBreakBecomesOneSpace_data() {
-  QTest::addColumn<QString>("input");
-  QTest::addColumn<QString>("button");
-  QTest::addColumn<QString>("output");
+  QTest::addColumn<WindowHalf>("half");
   QTest::addColumn<bool>("dropped");
   QTest::addColumn<QString>("text");
   QTest::addColumn<QString>("shown");
   QTest::addColumn<QString>("lines");
   QTest::newRow("three lines pasted above")
-      << "txtCInput"
-      << "cmdC2K"
-      << "txtKOutput" << false << QStringLiteral("金\r\n山\r\n今\r\n")
-      << QStringLiteral("金 山 今 ") << QStringLiteral("金：kim   kum   \n山：\n今：kum   \n");
+      << UPPER_HALF << false << QStringLiteral("金\r\n山\r\n今\r\n") << QStringLiteral("金 山 今 ")
+      << QStringLiteral("金：kim   kum   \n山：\n今：kum   \n");
   QTest::newRow("every kind pasted below")
-      << "txtKInput"
-      << "cmdK2C"
-      << "txtCOutput" << false << QString::fromUtf16(u"kim\rkum\nkim\u2028kum\u2029kim")
+      << LOWER_HALF << false << QString::fromUtf16(u"kim\rkum\nkim\u2028kum\u2029kim")
       << QStringLiteral("kim kum kim kum kim")
       << QStringLiteral("kim：金\nkum：今金\nkim：金\nkum：今金\nkim：金\n");
   QTest::newRow("two lines dropped below")
-      << "txtKInput"
-      << "cmdK2C"
-      << "txtCOutput" << true << QStringLiteral("kim\r\nkum") << QStringLiteral("kim kum")
+      << LOWER_HALF << true << QStringLiteral("kim\r\nkum") << QStringLiteral("kim kum")
       << QStringLiteral("kim：金\nkum：今金\n");
 }
 
 void InputBoxesTest::aLineBreakBecomesOneSpace() {
-  QFETCH(QString, input);
-  QFETCH(QString, button);
-  QFETCH(QString, output);
+  QFETCH(WindowHalf, half);
   QFETCH(bool, dropped);
   QFETCH(QString, text);
   QFETCH(QString, shown);
   QFETCH(QString, lines);
   QVERIFY(harness_->Start());
-  auto* box = harness_->Control<QLineEdit>(qPrintable(input));
+  auto* box = harness_->Control<QLineEdit>(half.inputName);
 
   if (dropped) {
     Drop(box, text);
@@ -214,8 +190,8 @@ void InputBoxesTest::aLineBreakBecomesOneSpace() {
   }
   QCOMPARE(box->text(), shown);
 
-  QTest::mouseClick(harness_->Control<QPushButton>(qPrintable(button)), Qt::LeftButton);
-  QCOMPARE(harness_->Control<QPlainTextEdit>(qPrintable(output))->toPlainText(), lines);
+  QTest::mouseClick(harness_->Control<QPushButton>(half.convertName), Qt::LeftButton);
+  QCOMPARE(harness_->Control<QPlainTextEdit>(half.outputName)->toPlainText(), lines);
   QVERIFY(harness_->answerer.seen.isEmpty());
 }
 

@@ -24,11 +24,8 @@ void KoreanLocaleTest::theBundledDictionaryConvertsBothHalvesAndSavesUtf8() {
     QFAIL("the ko_KR.EUC-KR locale is missing: scripts/install-deps.sh makes it");
   }
   WindowHarness harness;
-  QVERIFY(QFile::remove(QStringLiteral("ZOLVANE.DAT")));
-  QVERIFY(
-      QFile::copy(QStringLiteral(ZOLVANE_DATA_DIR "/ZOLVANE.DAT"), QStringLiteral("ZOLVANE.DAT")));
   Dictionary dictionary;
-  QCOMPARE(LoadDictionary(dictionary, "ZOLVANE.DAT", CodePage("UTF-8")), LoadStatus::Loaded);
+  QVERIFY(harness.UseDictionary(QStringLiteral(ZOLVANE_DATA_DIR "/ZOLVANE.DAT"), dictionary));
   // What the core finds in the dictionary read as UTF-8, lines ending in CR LF.
   const auto expected = [&dictionary](Direction direction, const char16_t* request) {
     const std::u16string lines =

@@ -106,11 +106,8 @@ class LongRunTest : public QObject {
 
 void LongRunTest::tenThousandConversionsAreAllSaved() {
   WindowHarness harness;
-  QVERIFY(QFile::remove(QStringLiteral("ZOLVANE.DAT")));
-  QVERIFY(
-      QFile::copy(QStringLiteral(ZOLVANE_DATA_DIR "/ZOLVANE.DAT"), QStringLiteral("ZOLVANE.DAT")));
   Dictionary dictionary;
-  QCOMPARE(LoadDictionary(dictionary, "ZOLVANE.DAT", CodePage("UTF-8")), LoadStatus::Loaded);
+  QVERIFY(harness.UseDictionary(QStringLiteral(ZOLVANE_DATA_DIR "/ZOLVANE.DAT"), dictionary));
   const std::vector<std::u16string> chineseTexts = Distinct(dictionary, &Dictionary::strChinese);
   const std::vector<std::u16string> readings = Distinct(dictionary, &Dictionary::strKorean);
   ExpectedLines expected(dictionary);

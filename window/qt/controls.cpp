@@ -6,6 +6,7 @@
 #include <QPushButton>
 
 #include "conversion/user_texts.h"
+#include "window/qt/input_box.h"
 #include "window/qt/one_line_text.h"
 #include "window/qt/qt_string.h"
 
@@ -39,7 +40,7 @@ QLabel* AddLabel(QWidget& window, const char* name, std::u16string_view caption,
 }
 
 QLineEdit* AddInputBox(QWidget& window, const char* name, Twips place) {
-  auto* box = Add<QLineEdit>(window, name, place);
+  auto* box = Add<InputBox>(window, name, place);
   box->setMaxLength(INPUT_LIMIT);
   box->setValidator(new OneLineText(box));
   return box;

@@ -3,6 +3,10 @@
 #include <commctrl.h>
 
 #include <algorithm>
+#include <string_view>
+
+#include "conversion/user_texts.h"
+#include "window/win32/wide_text.h"
 
 namespace zolvane {
 namespace {
@@ -16,7 +20,7 @@ enum class Kind { Banner, Label, InputBox, OutputBox, Button };
 struct Placement {
   ControlId id;
   Kind kind;
-  const wchar_t* caption;
+  std::u16string_view caption;
   int left;
   int top;
   int width;
@@ -25,21 +29,21 @@ struct Placement {
 
 // In tab order, the order of ControlId.
 constexpr std::array<Placement, CONTROL_COUNT> kLayout{{
-    {ControlId::lblZolvane, Kind::Banner, L"Zolvane", 240, 240, 7695, 255},
-    {ControlId::lblC1, Kind::Label, L"Chinese", 240, 720, 2295, 255},
-    {ControlId::txtCInput, Kind::InputBox, L"", 240, 1080, 2295, 390},
-    {ControlId::cmdC2K, Kind::Button, L"Convert", 240, 1680, 1095, 855},
-    {ControlId::cmdCClear, Kind::Button, L"Clear", 1440, 1680, 1095, 855},
-    {ControlId::lblK1, Kind::Label, L"Korean", 2760, 720, 5175, 255},
-    {ControlId::txtKOutput, Kind::OutputBox, L"", 2760, 1080, 5175, 1455},
-    {ControlId::lblK2, Kind::Label, L"Korean", 240, 2880, 2295, 255},
-    {ControlId::txtKInput, Kind::InputBox, L"", 240, 3240, 2295, 390},
-    {ControlId::cmdK2C, Kind::Button, L"Convert", 240, 3840, 1095, 855},
-    {ControlId::cmdKClear, Kind::Button, L"Clear", 1440, 3840, 1095, 855},
-    {ControlId::lblC2, Kind::Label, L"Chinese", 2760, 2880, 5175, 255},
-    {ControlId::txtCOutput, Kind::OutputBox, L"", 2760, 3240, 5175, 1455},
-    {ControlId::cmdHelp, Kind::Button, L"Help", 6720, 0, 735, 375},
-    {ControlId::cmdQuit, Kind::Button, L"Quit", 7440, 0, 735, 375},
+    {ControlId::lblZolvane, Kind::Banner, PROGRAM_TITLE, 240, 240, 7695, 255},
+    {ControlId::lblC1, Kind::Label, CHINESE_CAPTION, 240, 720, 2295, 255},
+    {ControlId::txtCInput, Kind::InputBox, u"", 240, 1080, 2295, 390},
+    {ControlId::cmdC2K, Kind::Button, CONVERT_CAPTION, 240, 1680, 1095, 855},
+    {ControlId::cmdCClear, Kind::Button, CLEAR_CAPTION, 1440, 1680, 1095, 855},
+    {ControlId::lblK1, Kind::Label, KOREAN_CAPTION, 2760, 720, 5175, 255},
+    {ControlId::txtKOutput, Kind::OutputBox, u"", 2760, 1080, 5175, 1455},
+    {ControlId::lblK2, Kind::Label, KOREAN_CAPTION, 240, 2880, 2295, 255},
+    {ControlId::txtKInput, Kind::InputBox, u"", 240, 3240, 2295, 390},
+    {ControlId::cmdK2C, Kind::Button, CONVERT_CAPTION, 240, 3840, 1095, 855},
+    {ControlId::cmdKClear, Kind::Button, CLEAR_CAPTION, 1440, 3840, 1095, 855},
+    {ControlId::lblC2, Kind::Label, CHINESE_CAPTION, 2760, 2880, 5175, 255},
+    {ControlId::txtCOutput, Kind::OutputBox, u"", 2760, 3240, 5175, 1455},
+    {ControlId::cmdHelp, Kind::Button, HELP_CAPTION, 6720, 0, 735, 375},
+    {ControlId::cmdQuit, Kind::Button, QUIT_CAPTION, 7440, 0, 735, 375},
 }};
 
 std::size_t Index(ControlId id) {
@@ -74,7 +78,7 @@ WindowClass ClassOf(Kind kind) {
 HWND Create(HWND window, const Placement& placement) {
   const WindowClass windowClass = ClassOf(placement.kind);
   HWND control = CreateWindowExW(
-      windowClass.extendedStyle, windowClass.name, placement.caption,
+      windowClass.extendedStyle, windowClass.name, ToWide(placement.caption).c_str(),
       WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS | windowClass.style, 0, 0, 0, 0, window,
       reinterpret_cast<HMENU>(static_cast<INT_PTR>(placement.id)),
       reinterpret_cast<HINSTANCE>(GetWindowLongPtrW(window, GWLP_HINSTANCE)), nullptr);

@@ -7,7 +7,9 @@
 
 #include <exception>
 
+#include "conversion/user_texts.h"
 #include "window/win32/main_window.h"
+#include "window/win32/wide_text.h"
 
 int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int showCommand) {
   // ShellExecuteW may hand the help page's URL to a shell extension, which needs COM.
@@ -20,7 +22,8 @@ int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int showCommand) {
     status = window.Start(showCommand) ? zolvane::RunEventLoop(window) : *window.exitStatus();
   } catch (const std::exception&) {
     // Only the window's creation throws; the handlers report their own failures.
-    MessageBoxW(nullptr, L"An unexpected error occurred.", L"Error", MB_ICONINFORMATION | MB_OK);
+    MessageBoxW(nullptr, zolvane::ToWide(zolvane::UNEXPECTED_ERROR_MESSAGE).c_str(),
+                zolvane::ToWide(zolvane::ERROR_TITLE).c_str(), MB_ICONINFORMATION | MB_OK);
   }
   if (SUCCEEDED(com)) CoUninitialize();
   return status;

@@ -2,14 +2,15 @@
 
 #include <stdexcept>
 
+#include "conversion/user_texts.h"
 #include "window/win32/input_box.h"
 #include "window/win32/resources.h"
+#include "window/win32/wide_text.h"
 
 namespace zolvane {
 namespace {
 
 constexpr wchar_t kClassName[] = L"Zolvane";
-constexpr wchar_t kCaption[] = L"Zolvane";
 // A fixed single border; the title bar has the system menu and the close box only.
 constexpr DWORD kStyle = WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_CLIPCHILDREN;
 constexpr DWORD kExtendedStyle = 0;
@@ -48,9 +49,9 @@ HWND CreateFrame(HINSTANCE instance, WNDPROC procedure) {
   RegisterWindowClass(instance, procedure);
   // Sized for the system's DPI here, and again for the DPI of its monitor once it exists.
   const RECT frame = FrameFor(GetDpiForSystem());
-  HWND window = CreateWindowExW(kExtendedStyle, kClassName, kCaption, kStyle, CW_USEDEFAULT,
-                                CW_USEDEFAULT, frame.right - frame.left, frame.bottom - frame.top,
-                                nullptr, nullptr, instance, nullptr);
+  HWND window = CreateWindowExW(kExtendedStyle, kClassName, ToWide(PROGRAM_TITLE).c_str(), kStyle,
+                                CW_USEDEFAULT, CW_USEDEFAULT, frame.right - frame.left,
+                                frame.bottom - frame.top, nullptr, nullptr, instance, nullptr);
   if (window == nullptr) throw std::runtime_error("the window cannot be created");
   return window;
 }
