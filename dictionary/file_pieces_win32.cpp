@@ -4,23 +4,10 @@
 #include <algorithm>
 
 #include "dictionary/file_pieces.h"
+#include "text/win32_handle.h"
 
 namespace zolvane {
 namespace {
-
-class FileHandle {
- public:
-  explicit FileHandle(HANDLE handle) : handle_(handle) {}
-  FileHandle(const FileHandle&) = delete;
-  FileHandle& operator=(const FileHandle&) = delete;
-  ~FileHandle() {
-    if (handle_ != INVALID_HANDLE_VALUE) CloseHandle(handle_);
-  }
-  HANDLE get() const { return handle_; }
-
- private:
-  HANDLE handle_;
-};
 
 LoadStatus OpenFailure(DWORD error) {
   switch (error) {
@@ -61,10 +48,10 @@ std::optional<std::size_t> ReadFull(HANDLE handle, std::span<char> buffer) {
 LoadStatus ReadFileInPieces(const std::filesystem::path& file, std::span<char> buffer,
                             const PieceConsumer& consume) {
   // Others may go on reading, writing or replacing the file meanwhile, as they may on POSIX.
-  FileHandle handle(CreateFileW(
+  Win32Handle handle(CreateFileW(
       file.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
       OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS | FILE_FLAG_SEQUENTIAL_SCAN, nullptr));
-  if (handle.get() == INVALID_HANDLE_VALUE) return OpenFailure(GetLastError());
+  if (!handle.valid()) return OpenFailure(GetLastError());
   if (!IsRegularFile(handle.get())) return LoadStatus::NotAFile;
   while (true) {
     const std::optional<std::size_t> count = ReadFull(handle.get(), buffer);

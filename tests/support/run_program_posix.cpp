@@ -3,10 +3,7 @@
 #include <spawn.h>
 #include <sys/wait.h>
 
-#include <fstream>
-
-#include "tests/support/read_file.h"
-#include "tests/support/run_program.h"
+#include "tests/support/run_with_stream_files.h"
 
 extern char** environ;
 
@@ -19,21 +16,18 @@ std::string_view NameOf(std::string_view variable) {
 
 }  // namespace
 
-ProgramRun RunProgram(const std::filesystem::path& program,
-                      const std::vector<std::string>& arguments,
-                      const std::filesystem::path& directory, std::string_view input,
-                      const std::vector<std::string>& variables) {
-  const std::filesystem::path in = directory / "stdin";
-  const std::filesystem::path out = directory / "stdout";
-  const std::filesystem::path err = directory / "stderr";
-  std::ofstream(in, std::ios::binary)
-      .write(input.data(), static_cast<std::streamsize>(input.size()));
+int RunWithStreamFiles(const std::filesystem::path& program,
+                       const std::vector<std::string>& arguments,
+                       const std::filesystem::path& directory, const StreamFiles& files,
+                       const std::vector<std::string>& variables) {
   posix_spawn_file_actions_t actions;
   posix_spawn_file_actions_init(&actions);
   posix_spawn_file_actions_addchdir_np(&actions, directory.c_str());
-  posix_spawn_file_actions_addopen(&actions, 0, in.c_str(), O_RDONLY, 0);
-  posix_spawn_file_actions_addopen(&actions, 1, out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
-  posix_spawn_file_actions_addopen(&actions, 2, err.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+  posix_spawn_file_actions_addopen(&actions, 0, files.in.c_str(), O_RDONLY, 0);
+  posix_spawn_file_actions_addopen(&actions, 1, files.out.c_str(), O_WRONLY | O_CREAT | O_TRUNC,
+                                   0600);
+  posix_spawn_file_actions_addopen(&actions, 2, files.err.c_str(), O_WRONLY | O_CREAT | O_TRUNC,
+                                   0600);
 
   std::vector<std::string> argumentCopies(arguments);
   std::string programName = program.string();
@@ -51,17 +45,15 @@ ProgramRun RunProgram(const std::filesystem::path& program,
   }
   environment.push_back(nullptr);
 
-  ProgramRun run;
+  int exitStatus = -1;
   pid_t pid = 0;
   if (posix_spawn(&pid, program.c_str(), &actions, nullptr, argv.data(), environment.data()) == 0) {
     int status = 0;
     waitpid(pid, &status, 0);
-    run.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    if (WIFEXITED(status)) exitStatus = WEXITSTATUS(status);
   }
   posix_spawn_file_actions_destroy(&actions);
-  run.out = ReadFile(out).value_or("");
-  run.err = ReadFile(err).value_or("");
-  return run;
+  return exitStatus;
 }
 
 }  // namespace zolvane

@@ -1,11 +1,9 @@
 // Running a program on Windows, with CreateProcessW.
 #include <windows.h>
 
-#include <fstream>
-
-#include "tests/support/read_file.h"
-#include "tests/support/run_program.h"
+#include "tests/support/run_with_stream_files.h"
 #include "text/code_page.h"
+#include "text/win32_handle.h"
 
 namespace zolvane {
 namespace {
@@ -61,20 +59,6 @@ std::wstring EnvironmentBlock(const std::vector<std::string>& variables) {
   return block;
 }
 
-class Handle {
- public:
-  explicit Handle(HANDLE handle) : handle_(handle) {}
-  Handle(const Handle&) = delete;
-  Handle& operator=(const Handle&) = delete;
-  ~Handle() {
-    if (handle_ != INVALID_HANDLE_VALUE && handle_ != nullptr) CloseHandle(handle_);
-  }
-  HANDLE get() const { return handle_; }
-
- private:
-  HANDLE handle_;
-};
-
 HANDLE OpenInheritable(const std::filesystem::path& file, DWORD access, DWORD disposition) {
   SECURITY_ATTRIBUTES inheritable{sizeof(SECURITY_ATTRIBUTES), nullptr, TRUE};
   return CreateFileW(file.c_str(), access, FILE_SHARE_READ | FILE_SHARE_WRITE, &inheritable,
@@ -83,44 +67,38 @@ HANDLE OpenInheritable(const std::filesystem::path& file, DWORD access, DWORD di
 
 }  // namespace
 
-ProgramRun RunProgram(const std::filesystem::path& program,
-                      const std::vector<std::string>& arguments,
-                      const std::filesystem::path& directory, std::string_view input,
-                      const std::vector<std::string>& variables) {
-  const std::filesystem::path in = directory / "stdin";
-  std::ofstream(in, std::ios::binary)
-      .write(input.data(), static_cast<std::streamsize>(input.size()));
-  ProgramRun run;
-  {
-    const Handle inHandle(OpenInheritable(in, GENERIC_READ, OPEN_EXISTING));
-    const Handle outHandle(OpenInheritable(directory / "stdout", GENERIC_WRITE, CREATE_ALWAYS));
-    const Handle errHandle(OpenInheritable(directory / "stderr", GENERIC_WRITE, CREATE_ALWAYS));
-    STARTUPINFOW startup{};
-    startup.cb = sizeof startup;
-    startup.dwFlags = STARTF_USESTDHANDLES;
-    startup.hStdInput = inHandle.get();
-    startup.hStdOutput = outHandle.get();
-    startup.hStdError = errHandle.get();
+int RunWithStreamFiles(const std::filesystem::path& program,
+                       const std::vector<std::string>& arguments,
+                       const std::filesystem::path& directory, const StreamFiles& files,
+                       const std::vector<std::string>& variables) {
+  // The files are closed here once the program has ended, before they are read.
+  const Win32Handle inHandle(OpenInheritable(files.in, GENERIC_READ, OPEN_EXISTING));
+  const Win32Handle outHandle(OpenInheritable(files.out, GENERIC_WRITE, CREATE_ALWAYS));
+  const Win32Handle errHandle(OpenInheritable(files.err, GENERIC_WRITE, CREATE_ALWAYS));
+  STARTUPINFOW startup{};
+  startup.cb = sizeof startup;
+  startup.dwFlags = STARTF_USESTDHANDLES;
+  startup.hStdInput = inHandle.get();
+  startup.hStdOutput = outHandle.get();
+  startup.hStdError = errHandle.get();
 
-    std::wstring commandLine = Quoted(program.wstring());
-    for (const std::string& argument : arguments) commandLine += L" " + Quoted(Wide(argument));
-    std::wstring environment = EnvironmentBlock(variables);
-    PROCESS_INFORMATION process{};
-    if (CreateProcessW(program.c_str(), commandLine.data(), nullptr, nullptr, TRUE,
-                       CREATE_UNICODE_ENVIRONMENT | CREATE_NO_WINDOW, environment.data(),
-                       directory.c_str(), &startup, &process)) {
-      const Handle processHandle(process.hProcess);
-      const Handle threadHandle(process.hThread);
-      DWORD status = 0;
-      if (WaitForSingleObject(process.hProcess, INFINITE) == WAIT_OBJECT_0 &&
-          GetExitCodeProcess(process.hProcess, &status)) {
-        run.status = static_cast<int>(status);
-      }
-    }
+  std::wstring commandLine = Quoted(program.wstring());
+  for (const std::string& argument : arguments) commandLine += L" " + Quoted(Wide(argument));
+  std::wstring environment = EnvironmentBlock(variables);
+  PROCESS_INFORMATION process{};
+  if (!CreateProcessW(program.c_str(), commandLine.data(), nullptr, nullptr, TRUE,
+                      CREATE_UNICODE_ENVIRONMENT | CREATE_NO_WINDOW, environment.data(),
+                      directory.c_str(), &startup, &process)) {
+    return -1;
   }
-  run.out = ReadFile(directory / "stdout").value_or("");
-  run.err = ReadFile(directory / "stderr").value_or("");
-  return run;
+  const Win32Handle processHandle(process.hProcess);
+  const Win32Handle threadHandle(process.hThread);
+  DWORD status = 0;
+  if (WaitForSingleObject(process.hProcess, INFINITE) != WAIT_OBJECT_0 ||
+      !GetExitCodeProcess(process.hProcess, &status)) {
+    return -1;
+  }
+  return static_cast<int>(status);
 }
 
 }  // namespace zolvane

@@ -5,29 +5,11 @@
 #include <filesystem>
 #include <limits>
 
+#include "text/win32_handle.h"
 #include "window/service_failure.h"
 
 namespace zolvane {
 namespace {
-
-class FileHandle {
- public:
-  explicit FileHandle(HANDLE handle) : handle_(handle) {}
-  FileHandle(const FileHandle&) = delete;
-  FileHandle& operator=(const FileHandle&) = delete;
-  ~FileHandle() { Close(); }
-
-  bool valid() const { return handle_ != INVALID_HANDLE_VALUE; }
-  HANDLE get() const { return handle_; }
-  bool Close() {
-    const bool closed = !valid() || CloseHandle(handle_);
-    handle_ = INVALID_HANDLE_VALUE;
-    return closed;
-  }
-
- private:
-  HANDLE handle_;
-};
 
 // A file of a new, unique name in `directory`, deleted again unless it was kept.
 class TemporaryFile {
@@ -55,9 +37,9 @@ class TemporaryFile {
 // Whether there is an old file; throws when there is one that may not be replaced. The file is
 // opened to be asked, so that a link answers for the file it leads to.
 bool OldFileExists(const std::wstring& fileName) {
-  FileHandle file(CreateFileW(fileName.c_str(), 0,
-                              FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
-                              OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr));
+  Win32Handle file(CreateFileW(fileName.c_str(), 0,
+                               FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+                               OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr));
   if (!file.valid()) {
     if (GetLastError() == ERROR_FILE_NOT_FOUND) return false;
     throw ServiceFailure("the file cannot be looked at");
@@ -72,8 +54,8 @@ bool OldFileExists(const std::wstring& fileName) {
 }
 
 void WriteAll(const std::wstring& path, std::string_view bytes) {
-  FileHandle file(CreateFileW(path.c_str(), GENERIC_WRITE, 0, nullptr, TRUNCATE_EXISTING,
-                              FILE_ATTRIBUTE_NORMAL, nullptr));
+  Win32Handle file(CreateFileW(path.c_str(), GENERIC_WRITE, 0, nullptr, TRUNCATE_EXISTING,
+                               FILE_ATTRIBUTE_NORMAL, nullptr));
   if (!file.valid()) throw ServiceFailure("the temporary file cannot be opened");
   while (!bytes.empty()) {
     const auto piece =
