@@ -19,6 +19,7 @@ folder=$(mktemp -d)
 trap 'rm -rf "$folder"' EXIT
 cp "$dictionary" "$folder/ZOLVANE.DAT"
 printf '\xef\xbb\xbf\xe5\xb1\xb1:san\r\n\xe5\xb1\xb1:sen\r\n' >"$folder/other.DAT"
+cp "$folder/other.DAT" "$folder/사전 山.DAT"
 mkdir "$folder/data-home"
 cd "$folder"
 export LC_ALL=C.UTF-8 XDG_DATA_HOME="$folder/data-home"
@@ -61,7 +62,9 @@ check "invalid bytes in a line" 'a\xff\xe9\x87\n\xe9\x87\x91' c2k
 check "empty input" '' k2c
 check "a dictionary named" '' --dictionary other.DAT c2k '山'
 check "a dictionary named with =" '' --dictionary=other.DAT c2k '山'
+check "a dictionary with a Korean name" '' --dictionary '사전 山.DAT' c2k '山'
 check "a dictionary that is missing" '' --dictionary absent.DAT c2k '金'
+check "a missing dictionary with a Korean name" '' --dictionary=없는.DAT c2k '金'
 check "a directory as the dictionary" '' --dictionary data-home c2k '金'
 check "help" '' --help
 check "no direction" '' c2k2 '金'
