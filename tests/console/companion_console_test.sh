@@ -4,10 +4,10 @@
 # whole; what the console shows is what the redirected output holds, under the Western ANSI code
 # page 1252 and under the Korean 949 (which Wine takes from a Korean UTF-8 locale).
 #
-# Usage: companion_console_test.sh WINE-RUNNER COMPANION DICTIONARY
+# Usage: companion_console_test.sh SCRIPT WINE-RUNNER COMPANION DICTIONARY (SCRIPT: script(1))
 set -euo pipefail
 
-wine=$(realpath "$1") companion=$(realpath "$2") dictionary=$3
+script_program=$1 wine=$(realpath "$2") companion=$(realpath "$3") dictionary=$4
 folder=$(mktemp -d)
 trap 'rm -rf "$folder"' EXIT
 cp "$dictionary" "$folder/ZOLVANE.DAT"
@@ -24,7 +24,7 @@ in_console() {
   local command="stty -isig; tty >terminal; exec $(printf '%q ' "$wine" "$companion" "$@")"
   rm -f keys shown terminal
   mkfifo keys
-  timeout 60 script -qec "$command" /dev/null <keys >shown &
+  timeout 60 "$script_program" -qec "$command" /dev/null <keys >shown &
   local session=$!
   exec 3>keys
   local tries=0
