@@ -31,9 +31,14 @@ if ((${#missing[@]})); then
     "${missing[@]}"
 fi
 
-# The save tests run the window in a locale whose code page is not UTF-8.
-if ! locale -a 2>/dev/null | grep -qx 'ko_KR.euckr'; then
-  localedef_command=(localedef -i ko_KR -f EUC-KR ko_KR.EUC-KR)
-  ((EUID == 0)) || localedef_command=(sudo "${localedef_command[@]}")
-  "${localedef_command[@]}"
-fi
+# The save tests run the window in a Korean locale whose code page is not UTF-8; the Windows
+# companion's tests run under Wine in a Korean UTF-8 locale, which gives the programs the Korean
+# ANSI code page while Wine speaks UTF-8 to the terminal and the command line.
+for charset in EUC-KR UTF-8; do
+  # locale -a lists ko_KR.EUC-KR as ko_KR.euckr.
+  if ! locale -a 2>/dev/null | grep -qix "ko_KR.${charset//-/}"; then
+    localedef_command=(localedef -i ko_KR -f "$charset" "ko_KR.$charset")
+    ((EUID == 0)) || localedef_command=(sudo "${localedef_command[@]}")
+    "${localedef_command[@]}"
+  fi
+done

@@ -35,7 +35,8 @@ std::map<char32_t, CharacterReadings> OwnReadings(const DictionaryInput& input,
                                                   const UsageOrder& usage) {
   std::map<char32_t, CharacterReadings> own;
   const auto add = [&](char32_t character, char16_t syllable, SourceClass sourceClass) {
-    CharacterReadings& readings = own.try_emplace(character, character).first->second;
+    CharacterReadings& readings =
+        own.try_emplace(character, CharacterReadings{character, {}}).first->second;
     std::u16string romanized = RomanizeSyllable(syllable);
     const std::optional<UsagePlace> place = usage.PlaceOf(character, romanized);
     const long long uses = usage.WordUsesOf(character, romanized);
@@ -105,7 +106,8 @@ std::map<char32_t, CharacterReadings> BorrowedReadings(
     for (const char32_t character : characters) {
       const auto readings = own.find(character);
       if (readings == own.end()) continue;
-      CharacterReadings& target = borrowed.try_emplace(form, form).first->second;
+      CharacterReadings& target =
+          borrowed.try_emplace(form, CharacterReadings{form, {}}).first->second;
       for (const RankedReading& reading : readings->second.readings) {
         MergeReading(target.readings, reading);
       }

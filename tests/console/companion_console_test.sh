@@ -1,17 +1,17 @@
 #!/usr/bin/env bash
 # zolvane-convert.exe in a console, as Wine gives one to a program started in a terminal: it
 # writes with WriteConsoleW and reads with ReadConsoleW, so every character shows and arrives
-# whole; what the console shows is what the redirected output holds.
+# whole; what the console shows is what the redirected output holds, under the Western ANSI code
+# page 1252 and under the Korean 949 (which Wine takes from a Korean UTF-8 locale).
 #
-# Usage: companion_console_test.sh WINE-RUNNER COMPANION DICTIONARY
+# Usage: companion_console_test.sh SCRIPT WINE-RUNNER COMPANION DICTIONARY (SCRIPT: script(1))
 set -euo pipefail
 
-wine=$(realpath "$1") companion=$(realpath "$2") dictionary=$3
+script_program=$1 wine=$(realpath "$2") companion=$(realpath "$3") dictionary=$4
 folder=$(mktemp -d)
 trap 'rm -rf "$folder"' EXIT
 cp "$dictionary" "$folder/ZOLVANE.DAT"
 cd "$folder"
-export LC_ALL=C.UTF-8
 
 # in_console KEYS ARGUMENTS...: what the console shows while the companion runs in a terminal of
 # its own and KEYS (printf's format) are typed, without the terminal's control sequences, carriage
@@ -24,7 +24,7 @@ in_console() {
   local command="stty -isig; tty >terminal; exec $(printf '%q ' "$wine" "$companion" "$@")"
   rm -f keys shown terminal
   mkfifo keys
-  timeout 60 script -qec "$command" /dev/null <keys >shown &
+  timeout 60 "$script_program" -qec "$command" /dev/null <keys >shown &
   local session=$!
   exec 3>keys
   local tries=0
@@ -57,28 +57,35 @@ failures=0
 expect_same() {
   local name=$1 shown=$2 redirected=$3
   if [[ "$shown" == "$redirected" ]]; then
-    echo "$name: the console shows what the redirected output holds"
+    echo "$name under $LC_ALL: the console shows what the redirected output holds"
   else
-    echo "FAILED: $name: the console shows (then the redirected output):"
+    echo "FAILED: $name under $LC_ALL: the console shows (then the redirected output):"
     printf '%s\n' "$shown" | od -c | head -20
     printf '%s\n' "$redirected" | od -c | head -20
     failures=$((failures + 1))
   fi
 }
 
-arguments=(c2k '金山李' '𠀀' '朴')
-expect_same "arguments written to the console" \
-  "$(in_console '' "${arguments[@]}")" "$(redirected '' "${arguments[@]}")"
+if ! locale -a | grep -qix ko_KR.utf8; then
+  echo "the ko_KR.UTF-8 locale is missing: scripts/install-deps.sh makes it"
+  exit 1
+fi
+for LC_ALL in C.UTF-8 ko_KR.UTF-8; do
+  export LC_ALL
+  arguments=(c2k '金山李' '𠀀' '朴')
+  expect_same "arguments written to the console" \
+    "$(in_console '' "${arguments[@]}")" "$(redirected '' "${arguments[@]}")"
 
-# The console echoes each line typed, and Ctrl+Z then Enter ends the input, as on Windows.
-shown=$(in_console '김 san\rkim\r\032\r' k2c)
-expected="김 san
+  # The console echoes each line typed, and Ctrl+Z then Enter ends the input, as on Windows.
+  shown=$(in_console '김 san\rkim\r\032\r' k2c)
+  expected="김 san
 $(redirected '김 san' k2c | sed '$d')
 kim
 $(redirected 'kim' k2c | sed '$d')
 ^Z
 exit status 0"
-expect_same "lines typed into the console" "$shown" "$expected"
+  expect_same "lines typed into the console" "$shown" "$expected"
+done
 
 if ((failures)); then
   echo "$failures differences"

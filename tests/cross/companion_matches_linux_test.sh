@@ -2,7 +2,9 @@
 # Runs the Linux zolvane-convert and the Windows zolvane-convert.exe (under Wine) on the same
 # requests, in a folder holding the bundled UTF-8 dictionary, and compares standard output,
 # standard error and exit status byte for byte. Both speak UTF-8 here: the Linux one under a
-# UTF-8 locale, the Windows one because its streams are redirected.
+# UTF-8 locale, the Windows one because its streams are redirected, under the Western ANSI code
+# page 1252 and again under the Korean 949 (Wine takes it from a Korean locale, and still passes
+# the command line on in UTF-8).
 #
 # Usage: companion_matches_linux_test.sh LINUX-COMPANION WINE-RUNNER WINDOWS-COMPANION DICTIONARY
 # Exits with 77 (skipped) when the Linux companion has not been built.
@@ -14,37 +16,50 @@ if [[ ! -x "$linux" ]]; then
   exit 77
 fi
 linux=$(realpath "$linux") wine=$(realpath "$wine") windows=$(realpath "$windows")
+if ! locale -a | grep -qix ko_KR.utf8; then
+  echo "the ko_KR.UTF-8 locale is missing: scripts/install-deps.sh makes it"
+  exit 1
+fi
 
 folder=$(mktemp -d)
 trap 'rm -rf "$folder"' EXIT
 cp "$dictionary" "$folder/ZOLVANE.DAT"
 printf '\xef\xbb\xbf\xe5\xb1\xb1:san\r\n\xe5\xb1\xb1:sen\r\n' >"$folder/other.DAT"
+cp "$folder/other.DAT" "$folder/사전 山.DAT"
 mkdir "$folder/data-home"
 cd "$folder"
-export LC_ALL=C.UTF-8 XDG_DATA_HOME="$folder/data-home"
+export XDG_DATA_HOME="$folder/data-home"
 
 failures=0
-# check NAME INPUT ARGUMENTS...: one request, its standard input given as printf's format.
+# run SIDE LOCALE INPUT ARGUMENTS...: one run, its standard input given as printf's format; the
+# files SIDE.out, SIDE.err and SIDE.status hold what it gave.
+run() {
+  local side=$1 locale=$2 input=$3
+  shift 3
+  local program=("$linux")
+  [[ $side == windows ]] && program=("$wine" "$windows")
+  local status=0
+  # shellcheck disable=SC2059
+  printf "$input" | LC_ALL=$locale "${program[@]}" "$@" >"$side.out" 2>"$side.err" || status=$?
+  echo "$status" >"$side.status"
+}
+
+# check NAME INPUT ARGUMENTS...: one request on Linux and on Windows under each ANSI code page.
 check() {
   local name=$1 input=$2
   shift 2
-  local side
-  for side in linux windows; do
-    local program=("$linux")
-    [[ $side == windows ]] && program=("$wine" "$windows")
-    local status=0
-    # shellcheck disable=SC2059
-    printf "$input" | "${program[@]}" "$@" >"$side.out" 2>"$side.err" || status=$?
-    echo "$status" >"$side.status"
-  done
-  local part
-  for part in status out err; do
-    if ! cmp -s "linux.$part" "windows.$part"; then
-      echo "FAILED: $name: the $part differs (Linux, then Windows):"
-      od -c "linux.$part" | head -20
-      od -c "windows.$part" | head -20
-      failures=$((failures + 1))
-    fi
+  run linux C.UTF-8 "$input" "$@"
+  local locale part
+  for locale in C.UTF-8 ko_KR.UTF-8; do
+    run windows "$locale" "$input" "$@"
+    for part in status out err; do
+      if ! cmp -s "linux.$part" "windows.$part"; then
+        echo "FAILED: $name, Windows under $locale: the $part differs (Linux, then Windows):"
+        od -c "linux.$part" | head -20
+        od -c "windows.$part" | head -20
+        failures=$((failures + 1))
+      fi
+    done
   done
   echo "$name: exit status $(cat linux.status), $(wc -c <linux.out) bytes out, $(wc -c <linux.err) bytes err"
 }
@@ -61,7 +76,9 @@ check "invalid bytes in a line" 'a\xff\xe9\x87\n\xe9\x87\x91' c2k
 check "empty input" '' k2c
 check "a dictionary named" '' --dictionary other.DAT c2k '山'
 check "a dictionary named with =" '' --dictionary=other.DAT c2k '山'
+check "a dictionary with a Korean name" '' --dictionary '사전 山.DAT' c2k '山'
 check "a dictionary that is missing" '' --dictionary absent.DAT c2k '金'
+check "a missing dictionary with a Korean name" '' --dictionary=없는.DAT c2k '金'
 check "a directory as the dictionary" '' --dictionary data-home c2k '金'
 check "help" '' --help
 check "no direction" '' c2k2 '金'
