@@ -97,10 +97,10 @@ for file in zolvane.exe zolvane-convert.exe ZOLVANE.DAT ZOLVANE.HTM README.txt \
 done
 grep -q $'\r$' "$folder/README.txt" || fail "README.txt does not end its lines with CR LF"
 # The programs run from the folder alone: they need no DLL beyond those that come with Windows.
+windows_dlls='(kernel32|user32|gdi32|comctl32|shell32|shlwapi|ole32|oleaut32|oleacc|msvcrt)\.dll'
 for program in zolvane.exe zolvane-convert.exe; do
   x86_64-w64-mingw32-objdump -p "$folder/$program" | sed -n 's/^\s*DLL Name: //p' |
-    tr '[:upper:]' '[:lower:]' |
-    grep -vxE 'kernel32.dll|user32.dll|gdi32.dll|comctl32.dll|shell32.dll|shlwapi.dll|ole32.dll|msvcrt.dll' &&
+    tr '[:upper:]' '[:lower:]' | grep -vxE "$windows_dlls" &&
     fail "$program needs a DLL that Windows does not bring"
 done
 

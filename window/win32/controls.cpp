@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "conversion/user_texts.h"
+#include "window/win32/accessible_name.h"
 #include "window/win32/wide_text.h"
 
 namespace zolvane {
@@ -19,6 +20,8 @@ enum class Kind { Banner, Label, InputBox, OutputBox, Button };
 
 struct Placement {
   ControlId id;
+  // The control's name, by which its accessible texts are found.
+  std::string_view name;
   Kind kind;
   std::u16string_view caption;
   int left;
@@ -29,21 +32,21 @@ struct Placement {
 
 // In tab order, the order of ControlId.
 constexpr std::array<Placement, CONTROL_COUNT> kLayout{{
-    {ControlId::lblZolvane, Kind::Banner, PROGRAM_TITLE, 240, 240, 7695, 255},
-    {ControlId::lblC1, Kind::Label, CHINESE_CAPTION, 240, 720, 2295, 255},
-    {ControlId::txtCInput, Kind::InputBox, u"", 240, 1080, 2295, 390},
-    {ControlId::cmdC2K, Kind::Button, CONVERT_CAPTION, 240, 1680, 1095, 855},
-    {ControlId::cmdCClear, Kind::Button, CLEAR_CAPTION, 1440, 1680, 1095, 855},
-    {ControlId::lblK1, Kind::Label, KOREAN_CAPTION, 2760, 720, 5175, 255},
-    {ControlId::txtKOutput, Kind::OutputBox, u"", 2760, 1080, 5175, 1455},
-    {ControlId::lblK2, Kind::Label, KOREAN_CAPTION, 240, 2880, 2295, 255},
-    {ControlId::txtKInput, Kind::InputBox, u"", 240, 3240, 2295, 390},
-    {ControlId::cmdK2C, Kind::Button, CONVERT_CAPTION, 240, 3840, 1095, 855},
-    {ControlId::cmdKClear, Kind::Button, CLEAR_CAPTION, 1440, 3840, 1095, 855},
-    {ControlId::lblC2, Kind::Label, CHINESE_CAPTION, 2760, 2880, 5175, 255},
-    {ControlId::txtCOutput, Kind::OutputBox, u"", 2760, 3240, 5175, 1455},
-    {ControlId::cmdHelp, Kind::Button, HELP_CAPTION, 6720, 0, 735, 375},
-    {ControlId::cmdQuit, Kind::Button, QUIT_CAPTION, 7440, 0, 735, 375},
+    {ControlId::lblZolvane, "lblZolvane", Kind::Banner, PROGRAM_TITLE, 240, 240, 7695, 255},
+    {ControlId::lblC1, "lblC1", Kind::Label, CHINESE_CAPTION, 240, 720, 2295, 255},
+    {ControlId::txtCInput, "txtCInput", Kind::InputBox, u"", 240, 1080, 2295, 390},
+    {ControlId::cmdC2K, "cmdC2K", Kind::Button, CONVERT_CAPTION, 240, 1680, 1095, 855},
+    {ControlId::cmdCClear, "cmdCClear", Kind::Button, CLEAR_CAPTION, 1440, 1680, 1095, 855},
+    {ControlId::lblK1, "lblK1", Kind::Label, KOREAN_CAPTION, 2760, 720, 5175, 255},
+    {ControlId::txtKOutput, "txtKOutput", Kind::OutputBox, u"", 2760, 1080, 5175, 1455},
+    {ControlId::lblK2, "lblK2", Kind::Label, KOREAN_CAPTION, 240, 2880, 2295, 255},
+    {ControlId::txtKInput, "txtKInput", Kind::InputBox, u"", 240, 3240, 2295, 390},
+    {ControlId::cmdK2C, "cmdK2C", Kind::Button, CONVERT_CAPTION, 240, 3840, 1095, 855},
+    {ControlId::cmdKClear, "cmdKClear", Kind::Button, CLEAR_CAPTION, 1440, 3840, 1095, 855},
+    {ControlId::lblC2, "lblC2", Kind::Label, CHINESE_CAPTION, 2760, 2880, 5175, 255},
+    {ControlId::txtCOutput, "txtCOutput", Kind::OutputBox, u"", 2760, 3240, 5175, 1455},
+    {ControlId::cmdHelp, "cmdHelp", Kind::Button, HELP_CAPTION, 6720, 0, 735, 375},
+    {ControlId::cmdQuit, "cmdQuit", Kind::Button, QUIT_CAPTION, 7440, 0, 735, 375},
 }};
 
 std::size_t Index(ControlId id) {
@@ -91,9 +94,8 @@ HWND Create(HWND window, const Placement& placement) {
   return control;
 }
 
-// Arial 12 point, normal weight, character set 0. The edit and static controls draw through
-// Uniscribe, whose font fallback and the system's font linking for Arial supply Chinese
-// characters and Hangul.
+// Arial 12 point, normal weight, character set 0. Windows' font linking of Arial supplies the
+// Chinese characters and Hangul, in the edit and static controls alike.
 HFONT CreateWindowFont(UINT dpi) {
   return CreateFontW(-MulDiv(kFontPoints, static_cast<int>(dpi), kPointsPerInch), 0, 0, 0,
                      FW_NORMAL, FALSE, FALSE, FALSE, ANSI_CHARSET, OUT_DEFAULT_PRECIS,
@@ -108,7 +110,9 @@ bool IsButton(ControlId id) { return kLayout[Index(id)].kind == Kind::Button; }
 
 Controls::Controls(HWND window) {
   for (const Placement& placement : kLayout) {
-    handles_[Index(placement.id)] = Create(window, placement);
+    HWND control = Create(window, placement);
+    GiveAccessibleTexts(control, AccessibleTextsOf(placement.name));
+    handles_[Index(placement.id)] = control;
   }
   // Created first, the banner would lie over Help and Quit; they are drawn in front of it. Its
   // place in the stacking order does not matter to the tab order, since it takes no focus.

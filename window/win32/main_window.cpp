@@ -3,6 +3,7 @@
 #include <stdexcept>
 
 #include "conversion/user_texts.h"
+#include "window/win32/accessible_name.h"
 #include "window/win32/input_box.h"
 #include "window/win32/resources.h"
 #include "window/win32/wide_text.h"
@@ -65,6 +66,7 @@ MainWindow::MainWindow(HINSTANCE instance)
       handlers_(services_, CodePage::System()) {
   KeepInputBoxOnOneLine(controls_[ControlId::txtCInput]);
   KeepInputBoxOnOneLine(controls_[ControlId::txtKInput]);
+  GiveAccessibleTexts(window_, AccessibleTextsOf("frmZolvane"));
   ApplyDpi(GetDpiForWindow(window_), nullptr);
   // From here on the window's messages reach this object.
   SetWindowLongPtrW(window_, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(this));
