@@ -93,6 +93,37 @@ TEST(WindowFrame, ControlsStandWhereTheLayoutTablePutsThem) {
   }
 }
 
+// What a move to a monitor of another scale does: the window hears of its new DPI and places and
+// sizes every control and its font anew.
+TEST(WindowFrame, AMoveToAMonitorOfAnotherScaleLaysItOutAgain) {
+  for (const int dpi : {120, 144, 192}) {
+    SCOPED_TRACE(testing::Message() << dpi << " DPI");
+    WindowDriver driver;
+    ASSERT_TRUE(driver.Start());
+    HWND window = driver.window().handle();
+    RECT suggested{};
+    GetWindowRect(window, &suggested);
+    SendMessageW(window, WM_DPICHANGED, MAKEWPARAM(dpi, dpi), reinterpret_cast<LPARAM>(&suggested));
+    // The frame's size is left out: its title bar stays drawn at the monitor's real 96 DPI, which
+    // the black-box test changes for real.
+    for (int index = 0; const LaidOutControl& expected : WINDOW_LAYOUT) {
+      SCOPED_TRACE(expected.name);
+      HWND control = driver.Control(static_cast<ControlId>(FIRST_CONTROL_ID + index++));
+      RECT place{};
+      GetWindowRect(control, &place);
+      MapWindowPoints(nullptr, window, reinterpret_cast<POINT*>(&place), 2);
+      EXPECT_EQ(MulDiv(expected.left, dpi, 1440), place.left);
+      EXPECT_EQ(MulDiv(expected.top, dpi, 1440), place.top);
+      EXPECT_EQ(MulDiv(expected.width, dpi, 1440), place.right - place.left);
+      EXPECT_EQ(MulDiv(expected.height, dpi, 1440), place.bottom - place.top);
+      LOGFONTW font{};
+      GetObjectW(reinterpret_cast<HFONT>(SendMessageW(control, WM_GETFONT, 0, 0)), sizeof(font),
+                 &font);
+      EXPECT_EQ(-MulDiv(12, dpi, 72), font.lfHeight) << "12 point";
+    }
+  }
+}
+
 TEST(WindowFrame, TheButtonsComeFromCommonControlsSix) {
   WindowDriver driver;
   ASSERT_TRUE(driver.Start());
