@@ -117,6 +117,13 @@ TEST(WindowClear, EmptiesItsOwnInputOnly) {
   EXPECT_TRUE(driver.answerer.seen().empty());
 }
 
+void ExpectOneHelpFailure(const std::vector<SeenBox>& seen) {
+  ASSERT_EQ(1u, seen.size());
+  EXPECT_EQ(L"The program can't open the disk file \"ZOLVANE.HTM\".", seen[0].text);
+  EXPECT_EQ(L"Error", seen[0].title);
+  EXPECT_TRUE(seen[0].informationIcon);
+}
+
 TEST(WindowHelp, APageThatIsNoPlainFileIsReportedOnce) {
   for (const char* kind : {"missing", "a folder", "hidden", "a system file"}) {
     SCOPED_TRACE(kind);
@@ -131,11 +138,7 @@ TEST(WindowHelp, APageThatIsNoPlainFileIsReportedOnce) {
     }
     ASSERT_TRUE(driver.Start());
     driver.Click(ControlId::cmdHelp);
-    const std::vector<SeenBox> seen = driver.answerer.seen();
-    ASSERT_EQ(1u, seen.size());
-    EXPECT_EQ(L"The program can't open the disk file \"ZOLVANE.HTM\".", seen[0].text);
-    EXPECT_EQ(L"Error", seen[0].title);
-    EXPECT_TRUE(seen[0].informationIcon);
+    ExpectOneHelpFailure(driver.answerer.seen());
   }
 }
 
@@ -204,11 +207,7 @@ TEST(WindowHelp, AHandlerThatCannotStartIsReportedOnce) {
   const PageHandler handler(L"C:\\no such folder\\browser.exe \"%1\"");
   ASSERT_TRUE(driver.Start());
   driver.Click(ControlId::cmdHelp);
-  const std::vector<SeenBox> seen = driver.answerer.seen();
-  ASSERT_EQ(1u, seen.size());
-  EXPECT_EQ(L"The program can't open the disk file \"ZOLVANE.HTM\".", seen[0].text);
-  EXPECT_EQ(L"Error", seen[0].title);
-  EXPECT_TRUE(seen[0].informationIcon);
+  ExpectOneHelpFailure(driver.answerer.seen());
 }
 
 TEST(WindowQuit, YesSavesBothOutputsTrimmedAndEndsTheProgram) {
