@@ -1,6 +1,8 @@
 // The fifteen controls of the main window, placed as the window's layout table puts them.
 #pragma once
 
+#include "window/layout.h"
+
 class QLineEdit;
 class QPlainTextEdit;
 class QPushButton;
@@ -10,9 +12,6 @@ namespace zolvane {
 
 // Positions and sizes are laid out in twips, fifteen to a pixel.
 inline constexpr int TWIPS_PER_PIXEL = 15;
-
-// How many characters the user may type into an input box.
-inline constexpr int INPUT_LIMIT = 100;
 
 // The controls that the handlers and the services reach; the labels are only shown.
 struct Controls {

@@ -13,9 +13,6 @@
 namespace zolvane {
 namespace {
 
-constexpr int kClientWidthTwips = 8190;
-constexpr int kClientHeightTwips = 4950;
-
 // The build renders each size of the icon from its one drawing into a folder of its own.
 QIcon ProgramIcon() {
   QIcon icon;
@@ -47,7 +44,7 @@ MainWindow::MainWindow()
   setWindowIcon(ProgramIcon());
   setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                  Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
-  setFixedSize(kClientWidthTwips / TWIPS_PER_PIXEL, kClientHeightTwips / TWIPS_PER_PIXEL);
+  setFixedSize(CLIENT_WIDTH_TWIPS / TWIPS_PER_PIXEL, CLIENT_HEIGHT_TWIPS / TWIPS_PER_PIXEL);
   // Every control inherits it; Chinese characters and Hangul come from font fallback.
   setFont(QFont(QStringLiteral("Arial"), 12));
   // The program ends only through EndProgram, not when its window closes.

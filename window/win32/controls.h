@@ -7,10 +7,12 @@
 #include <array>
 #include <optional>
 
+#include "window/layout.h"
+
 namespace zolvane {
 
-// A control's ID is its tab index plus FIRST_CONTROL_ID. The IDs stay clear of IDOK and IDCANCEL,
-// which the dialog keyboard sends for Enter and Esc.
+// A control's ID is its tab index, its place in CONTROL_LAYOUT, plus FIRST_CONTROL_ID. The IDs stay
+// clear of IDOK and IDCANCEL, which the dialog keyboard sends for Enter and Esc.
 inline constexpr int FIRST_CONTROL_ID = 100;
 
 enum class ControlId : int {
@@ -30,14 +32,6 @@ enum class ControlId : int {
   cmdHelp,
   cmdQuit,
 };
-
-inline constexpr int CONTROL_COUNT = 15;
-
-// How many characters the user may type into an input box.
-inline constexpr int INPUT_LIMIT = 100;
-
-inline constexpr int CLIENT_WIDTH_TWIPS = 8190;
-inline constexpr int CLIENT_HEIGHT_TWIPS = 4950;
 
 // Twips to pixels at `dpi`: 15 twips make one pixel at 96 DPI.
 int Pixels(int twips, UINT dpi);
