@@ -14,9 +14,10 @@
 namespace zolvane {
 namespace {
 
-template <typename Count>
-std::vector<std::pair<char32_t, Count>> MostFirst(std::map<char32_t, Count> counts) {
-  std::vector<std::pair<char32_t, Count>> sorted(counts.begin(), counts.end());
+// The counted items, the most counted first; of those alike, in the map's order.
+template <typename Item>
+std::vector<std::pair<Item, long long>> MostFirst(const std::map<Item, long long>& counts) {
+  std::vector<std::pair<Item, long long>> sorted(counts.begin(), counts.end());
   std::stable_sort(sorted.begin(), sorted.end(),
                    [](const auto& a, const auto& b) { return a.second > b.second; });
   return sorted;
@@ -135,11 +136,7 @@ VocabularyCoverage CoverVocabulary(const WordUses& uses,
     const auto first = readingUses.find(listed->second.front());
     if (first != readingUses.end()) coverage.firstReading += first->second;
   }
-  std::vector<std::pair<std::pair<char32_t, std::u16string>, long long>> sorted(missed.begin(),
-                                                                                missed.end());
-  std::stable_sort(sorted.begin(), sorted.end(),
-                   [](const auto& a, const auto& b) { return a.second > b.second; });
-  for (const auto& [use, count] : sorted) coverage.missed.push_back(use);
+  for (const auto& [use, count] : MostFirst(missed)) coverage.missed.push_back(use);
   return coverage;
 }
 
