@@ -23,6 +23,16 @@ std::vector<std::pair<Item, long long>> MostFirst(const std::map<Item, long long
   return sorted;
 }
 
+// A CJK unified or compatibility ideograph.
+bool IsHanCharacter(char32_t character) {
+  const auto point = static_cast<UChar32>(character);
+  if (u_hasBinaryProperty(point, UCHAR_UNIFIED_IDEOGRAPH)) return true;
+  const UBlockCode block = ublock_getCode(point);
+  return (block == UBLOCK_CJK_COMPATIBILITY_IDEOGRAPHS ||
+          block == UBLOCK_CJK_COMPATIBILITY_IDEOGRAPHS_SUPPLEMENT) &&
+         u_hasBinaryProperty(point, UCHAR_IDEOGRAPHIC);
+}
+
 }  // namespace
 
 ReadingsByCharacter ReadingsOf(const Dictionary& dictionary) {
@@ -46,15 +56,6 @@ SetCoverage CoverSet(const std::set<char32_t>& set, const ReadingsByCharacter& d
   SetCoverage coverage{set.size(), 0};
   for (const char32_t character : set) coverage.covered += dictionary.contains(character);
   return coverage;
-}
-
-bool IsHanCharacter(char32_t character) {
-  const auto point = static_cast<UChar32>(character);
-  if (u_hasBinaryProperty(point, UCHAR_UNIFIED_IDEOGRAPH)) return true;
-  const UBlockCode block = ublock_getCode(point);
-  return (block == UBLOCK_CJK_COMPATIBILITY_IDEOGRAPHS ||
-          block == UBLOCK_CJK_COMPATIBILITY_IDEOGRAPHS_SUPPLEMENT) &&
-         u_hasBinaryProperty(point, UCHAR_IDEOGRAPHIC);
 }
 
 void CountHanCharacters(std::string_view utf8, Occurrences& occurrences) {
