@@ -5,6 +5,9 @@
 
 namespace zolvane {
 
+// A precomposed Hangul syllable, U+AC00 to U+D7A3.
+constexpr bool IsHangulSyllable(char16_t c) { return c >= u'\uAC00' && c <= u'\uD7A3'; }
+
 // The Revised Romanization of the syllable's initial, vowel and final, passed through
 // NormalizeRomanization until that changes it no more: exactly what a user's typing of it
 // normalizes to (김 kim, 박 pak, 굥 kyeong).
