@@ -4,12 +4,13 @@
 #include <gtest/gtest.h>
 #include <zlib.h>
 
-#include <fstream>
+#include <filesystem>
 #include <stdexcept>
 #include <string>
 
 #include "tests/support/dictionary_entries.h"
 #include "tests/support/read_file.h"
+#include "tests/support/temporary_directory.h"
 #include "tools/gzip_file.h"
 
 namespace zolvane {
@@ -53,7 +54,8 @@ TEST(CoverageTest, WeighsTheReadingsOfWordsAgainstThoseListed) {
 }
 
 TEST(GzipFileTest, ReadsAPageAndRejectsATruncatedOrMissingOne) {
-  const std::string path = testing::TempDir() + "page.1.gz";
+  const TemporaryDirectory directory;
+  const std::string path = (directory.path() / "page.1.gz").string();
   const std::string page = ".TH LS 1\n列出目录内容\n";
   gzFile out = gzopen(path.c_str(), "wb");
   ASSERT_NE(nullptr, out);
@@ -62,10 +64,10 @@ TEST(GzipFileTest, ReadsAPageAndRejectsATruncatedOrMissingOne) {
   EXPECT_EQ(page, ReadGzipFile(path));
 
   const std::string bytes = ReadFile(path).value();
-  const std::string truncated = testing::TempDir() + "truncated.1.gz";
-  std::ofstream(truncated, std::ios::binary) << bytes.substr(0, bytes.size() - 6);
+  const std::filesystem::path truncated =
+      directory.Write("truncated.1.gz", bytes.substr(0, bytes.size() - 6));
   EXPECT_THROW(ReadGzipFile(truncated), std::runtime_error);
-  EXPECT_THROW(ReadGzipFile(testing::TempDir() + "no-such-page.1.gz"), std::runtime_error);
+  EXPECT_THROW(ReadGzipFile(directory.path() / "no-such-page.1.gz"), std::runtime_error);
 }
 
 }  // namespace

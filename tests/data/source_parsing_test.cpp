@@ -3,13 +3,14 @@
 #include <bzlib.h>
 #include <gtest/gtest.h>
 
-#include <fstream>
+#include <filesystem>
 #include <map>
 #include <set>
 #include <stdexcept>
 #include <string>
 #include <vector>
 
+#include "tests/support/temporary_directory.h"
 #include "tools/bzip2_file.h"
 #include "tools/character_sets.h"
 #include "tools/commonness.h"
@@ -152,23 +153,20 @@ std::string Compress(const std::string& text) {
   return {out.data(), length};
 }
 
-std::string WriteTempFile(const std::string& name, const std::string& bytes) {
-  const std::string path = testing::TempDir() + name;
-  std::ofstream(path, std::ios::binary) << bytes;
-  return path;
-}
-
 TEST(Bzip2FileTest, ReadsConcatenatedStreams) {
-  const std::string path =
-      WriteTempFile("two-streams.bz2", Compress("U+4E00\tkHangul\t일:0E\n") + Compress("second\n"));
+  const TemporaryDirectory directory;
+  const std::filesystem::path path = directory.Write(
+      "two-streams.bz2", Compress("U+4E00\tkHangul\t일:0E\n") + Compress("second\n"));
   EXPECT_EQ("U+4E00\tkHangul\t일:0E\nsecond\n", ReadBzip2File(path));
 }
 
 TEST(Bzip2FileTest, RejectsTruncatedOrMissingFiles) {
+  const TemporaryDirectory directory;
   const std::string whole = Compress(std::string(1000, 'a'));
-  const std::string path = WriteTempFile("truncated.bz2", whole.substr(0, whole.size() / 2));
+  const std::filesystem::path path =
+      directory.Write("truncated.bz2", whole.substr(0, whole.size() / 2));
   EXPECT_THROW(ReadBzip2File(path), std::runtime_error);
-  EXPECT_THROW(ReadBzip2File(testing::TempDir() + "no-such-file.bz2"), std::runtime_error);
+  EXPECT_THROW(ReadBzip2File(directory.path() / "no-such-file.bz2"), std::runtime_error);
 }
 
 }  // namespace
