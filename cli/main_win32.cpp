@@ -13,7 +13,6 @@
 namespace zolvane {
 namespace {
 
-constexpr std::string_view kUtf8ByteOrderMark = "\xEF\xBB\xBF";
 // Console input that starts with Ctrl+Z ends the input, as everywhere on Windows.
 constexpr wchar_t kEndOfConsoleInput = L'\x1A';
 // Each call moves at most this much, well inside the API's DWORD counts and the console's limits.
@@ -84,12 +83,12 @@ class WindowsStreams final : public CompanionStreams {
     if (atStart_) {
       // The byte-order mark, which may come in pieces, is dropped.
       start_.append(bytes);
-      if (start_.size() < kUtf8ByteOrderMark.size() && kUtf8ByteOrderMark.starts_with(start_)) {
+      if (start_.size() < UTF8_BYTE_ORDER_MARK.size() && UTF8_BYTE_ORDER_MARK.starts_with(start_)) {
         return true;
       }
       atStart_ = false;
       bytes = start_;
-      if (bytes.starts_with(kUtf8ByteOrderMark)) bytes.remove_prefix(kUtf8ByteOrderMark.size());
+      if (bytes.starts_with(UTF8_BYTE_ORDER_MARK)) bytes.remove_prefix(UTF8_BYTE_ORDER_MARK.size());
     }
     decoder_.Feed(bytes, text);
     start_.clear();

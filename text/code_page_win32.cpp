@@ -163,7 +163,7 @@ std::u16string CodePage::FileNameText(const std::filesystem::path& file) const {
 
 std::string CodePage::EncodeTextFile(std::u16string_view text) const {
   std::string encoded = Encode(text);
-  if (SupportedCodePage(name_) == CP_UTF8) encoded.insert(0, "\xEF\xBB\xBF");
+  if (SupportedCodePage(name_) == CP_UTF8) encoded.insert(0, UTF8_BYTE_ORDER_MARK);
   return encoded;
 }
 
