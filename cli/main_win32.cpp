@@ -9,6 +9,7 @@
 
 #include "cli/companion.h"
 #include "text/code_page.h"
+#include "text/surrogates.h"
 
 namespace zolvane {
 namespace {
@@ -46,11 +47,9 @@ void WriteConsoleAll(HANDLE handle, std::u16string_view text) {
 std::u16string WithoutLoneSurrogates(std::u16string_view text) {
   std::u16string whole(text);
   for (std::size_t i = 0; i < whole.size(); ++i) {
-    const bool lead = whole[i] >= 0xD800 && whole[i] <= 0xDBFF;
-    const bool trail = whole[i] >= 0xDC00 && whole[i] <= 0xDFFF;
-    if (lead && i + 1 < whole.size() && whole[i + 1] >= 0xDC00 && whole[i + 1] <= 0xDFFF) {
+    if (IsSurrogatePairAt(whole, i)) {
       ++i;
-    } else if (lead || trail) {
+    } else if (IsSurrogate(whole[i])) {
       whole[i] = u'\uFFFD';
     }
   }

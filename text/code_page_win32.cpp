@@ -9,6 +9,7 @@
 #include <optional>
 
 #include "text/code_page.h"
+#include "text/surrogates.h"
 
 namespace zolvane {
 namespace {
@@ -132,7 +133,7 @@ std::string CodePage::Encode(std::u16string_view text) const {
   while (!text.empty()) {
     std::size_t length = std::min(text.size(), kSliceSize);
     // A surrogate pair stays in one slice.
-    if (length < text.size() && text[length - 1] >= 0xD800 && text[length - 1] <= 0xDBFF) {
+    if (length < text.size() && IsHighSurrogate(text[length - 1])) {
       --length;
     }
     const auto* units = reinterpret_cast<const wchar_t*>(text.data());
