@@ -12,7 +12,6 @@ namespace zolvane {
 namespace {
 
 constexpr char16_t kFirstSyllable = u'\uAC00';
-constexpr char16_t kLastSyllable = u'\uD7A3';
 constexpr int kVowelCount = 21;
 constexpr int kFinalCount = 28;
 
@@ -34,8 +33,6 @@ constexpr std::array<std::u16string_view, kFinalCount> kFinals = {
     u"",  u"k", u"k", u"k", u"n", u"n", u"n", u"t",  u"l", u"k", u"m", u"l", u"l", u"l",
     u"p", u"l", u"m", u"p", u"p", u"t", u"t", u"ng", u"t", u"t", u"k", u"t", u"p", u"t",
 };
-
-constexpr bool IsHangulSyllable(char16_t c) { return c >= kFirstSyllable && c <= kLastSyllable; }
 
 }  // namespace
 

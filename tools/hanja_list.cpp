@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <string>
 
+#include "conversion/syllable_romanization.h"
 #include "text/code_page.h"
 
 namespace zolvane {
@@ -25,8 +26,6 @@ std::u32string CodePoints(std::u16string_view text) {
   }
   return points;
 }
-
-bool IsHangulSyllable(char16_t c) { return c >= u'\uAC00' && c <= u'\uD7A3'; }
 
 bool AllHangulSyllables(std::u16string_view text) {
   return !text.empty() && std::all_of(text.begin(), text.end(), IsHangulSyllable);

@@ -5,13 +5,12 @@
 #include <stdexcept>
 #include <string>
 
+#include "conversion/syllable_romanization.h"
 #include "text/code_page.h"
 #include "tools/unihan_records.h"
 
 namespace zolvane {
 namespace {
-
-bool IsHangulSyllable(char16_t c) { return c >= u'\uAC00' && c <= u'\uD7A3'; }
 
 // "금:0E" is the syllable 금 with the flags 0 and E.
 HangulReading ParseReading(std::string_view item, const CodePage& utf8, std::string_view line) {
