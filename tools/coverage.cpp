@@ -14,12 +14,23 @@
 namespace zolvane {
 namespace {
 
-template <typename Count>
-std::vector<std::pair<char32_t, Count>> MostFirst(std::map<char32_t, Count> counts) {
-  std::vector<std::pair<char32_t, Count>> sorted(counts.begin(), counts.end());
+// The counted items, the most counted first; of those alike, in the map's order.
+template <typename Item>
+std::vector<std::pair<Item, long long>> MostFirst(const std::map<Item, long long>& counts) {
+  std::vector<std::pair<Item, long long>> sorted(counts.begin(), counts.end());
   std::stable_sort(sorted.begin(), sorted.end(),
                    [](const auto& a, const auto& b) { return a.second > b.second; });
   return sorted;
+}
+
+// A CJK unified or compatibility ideograph.
+bool IsHanCharacter(char32_t character) {
+  const auto point = static_cast<UChar32>(character);
+  if (u_hasBinaryProperty(point, UCHAR_UNIFIED_IDEOGRAPH)) return true;
+  const UBlockCode block = ublock_getCode(point);
+  return (block == UBLOCK_CJK_COMPATIBILITY_IDEOGRAPHS ||
+          block == UBLOCK_CJK_COMPATIBILITY_IDEOGRAPHS_SUPPLEMENT) &&
+         u_hasBinaryProperty(point, UCHAR_IDEOGRAPHIC);
 }
 
 }  // namespace
@@ -45,15 +56,6 @@ SetCoverage CoverSet(const std::set<char32_t>& set, const ReadingsByCharacter& d
   SetCoverage coverage{set.size(), 0};
   for (const char32_t character : set) coverage.covered += dictionary.contains(character);
   return coverage;
-}
-
-bool IsHanCharacter(char32_t character) {
-  const auto point = static_cast<UChar32>(character);
-  if (u_hasBinaryProperty(point, UCHAR_UNIFIED_IDEOGRAPH)) return true;
-  const UBlockCode block = ublock_getCode(point);
-  return (block == UBLOCK_CJK_COMPATIBILITY_IDEOGRAPHS ||
-          block == UBLOCK_CJK_COMPATIBILITY_IDEOGRAPHS_SUPPLEMENT) &&
-         u_hasBinaryProperty(point, UCHAR_IDEOGRAPHIC);
 }
 
 void CountHanCharacters(std::string_view utf8, Occurrences& occurrences) {
@@ -135,11 +137,7 @@ VocabularyCoverage CoverVocabulary(const WordUses& uses,
     const auto first = readingUses.find(listed->second.front());
     if (first != readingUses.end()) coverage.firstReading += first->second;
   }
-  std::vector<std::pair<std::pair<char32_t, std::u16string>, long long>> sorted(missed.begin(),
-                                                                                missed.end());
-  std::stable_sort(sorted.begin(), sorted.end(),
-                   [](const auto& a, const auto& b) { return a.second > b.second; });
-  for (const auto& [use, count] : sorted) coverage.missed.push_back(use);
+  for (const auto& [use, count] : MostFirst(missed)) coverage.missed.push_back(use);
   return coverage;
 }
 

@@ -24,9 +24,6 @@ struct SetCoverage {
 };
 SetCoverage CoverSet(const std::set<char32_t>& set, const ReadingsByCharacter& dictionary);
 
-// A CJK unified or compatibility ideograph.
-bool IsHanCharacter(char32_t character);
-
 // How often each Han character occurs in some UTF-8 texts.
 using Occurrences = std::map<char32_t, long long>;
 void CountHanCharacters(std::string_view utf8, Occurrences& occurrences);

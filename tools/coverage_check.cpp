@@ -2,11 +2,10 @@
 // much of the character sets, of real text and of Korean vocabulary the dictionary covers, and
 // fails when a figure is below its goal.
 #include <exception>
-#include <fstream>
 #include <iomanip>
 #include <iostream>
-#include <iterator>
 #include <sstream>
+#include <stdexcept>
 #include <string>
 
 #include "conversion/syllable_romanization.h"
@@ -19,6 +18,7 @@
 #include "tools/dictionary_text.h"
 #include "tools/hanja_list.h"
 #include "tools/unihan.h"
+#include "tools/whole_file.h"
 
 namespace zolvane {
 namespace {
@@ -98,12 +98,6 @@ std::string FirstCharacters(const Pairs& pairs, std::size_t count) {
   return text.empty() ? "" : "; most frequent without a reading: " + Characters(text);
 }
 
-std::string ReadTextFile(const std::string& file) {
-  std::ifstream stream(file, std::ios::binary);
-  if (!stream) throw std::runtime_error("cannot open " + file);
-  return {std::istreambuf_iterator<char>(stream), std::istreambuf_iterator<char>()};
-}
-
 // Each character's readings in either source: kHangul and libhangul's single characters.
 std::map<char32_t, std::set<std::u16string>> SourceReadings(const HangulReadings& hangul,
                                                             const HanjaList& list) {
@@ -151,7 +145,7 @@ int Check(const std::string& dictionaryFile, const std::filesystem::path& unihan
   }
 
   std::cout << "Readings of libhangul's words:\n";
-  const HanjaList list = ParseHanjaList(ReadTextFile(hanjaListFile));
+  const HanjaList list = ParseHanjaList(ReadWholeFile(hanjaListFile));
   const VocabularyCoverage vocabulary = CoverVocabulary(
       list.wordUses,
       SourceReadings(ParseHangulReadings(ReadBzip2File(unihan / "Unihan_Readings.txt.bz2")), list),

@@ -1,25 +1,11 @@
 #include "tools/dictionary_sources.h"
 
-#include <fstream>
-#include <iterator>
-#include <stdexcept>
 #include <string>
 
 #include "tools/bzip2_file.h"
+#include "tools/whole_file.h"
 
 namespace zolvane {
-namespace {
-
-std::string ReadTextFile(const std::filesystem::path& file) {
-  std::ifstream stream(file, std::ios::binary);
-  if (!stream) throw std::runtime_error("cannot open " + file.string());
-  std::string text((std::istreambuf_iterator<char>(stream)), std::istreambuf_iterator<char>());
-  if (stream.bad()) throw std::runtime_error("cannot read " + file.string());
-  return text;
-}
-
-}  // namespace
-
 DictionaryInput ReadDictionaryInput(const std::filesystem::path& unihanDirectory,
                                     const std::filesystem::path& hanjaList) {
   const std::string readings = ReadBzip2File(unihanDirectory / "Unihan_Readings.txt.bz2");
@@ -28,7 +14,7 @@ DictionaryInput ReadDictionaryInput(const std::filesystem::path& unihanDirectory
   const std::string dictionaryLike =
       ReadBzip2File(unihanDirectory / "Unihan_DictionaryLikeData.txt.bz2");
   return {ParseHangulReadings(readings),
-          ParseHanjaList(ReadTextFile(hanjaList)),
+          ParseHanjaList(ReadWholeFile(hanjaList)),
           ParseSimplifications(variants),
           ParseVariantPairs(variants),
           ParseRequiredSets(otherMappings),

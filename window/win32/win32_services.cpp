@@ -3,6 +3,7 @@
 #include <shellapi.h>
 
 #include <algorithm>
+#include <filesystem>
 #include <string>
 
 #include "window/win32/file_url.h"
@@ -129,16 +130,7 @@ bool Win32Services::FileExists(std::u16string_view name) {
 }
 
 std::u16string Win32Services::CurrentDirectory() {
-  std::wstring directory(MAX_PATH, L'\0');
-  DWORD length = GetCurrentDirectoryW(static_cast<DWORD>(directory.size()), directory.data());
-  if (length >= directory.size()) {
-    directory.resize(length);
-    length = GetCurrentDirectoryW(static_cast<DWORD>(directory.size()), directory.data());
-  }
-  if (length == 0 || length >= directory.size()) {
-    throw ServiceFailure("the current directory is not known");
-  }
-  directory.resize(length);
+  std::wstring directory = std::filesystem::current_path().wstring();
   std::replace(directory.begin(), directory.end(), L'\\', L'/');
   return FromWide(directory);
 }
