@@ -5,7 +5,7 @@
 
 namespace zolvane {
 
-// Whether `c` is a precomposed Hangul syllable, U+AC00 to U+D7A3.
+// A precomposed Hangul syllable, U+AC00 to U+D7A3.
 constexpr bool IsHangulSyllable(char16_t c) { return c >= u'\uAC00' && c <= u'\uD7A3'; }
 
 // The Revised Romanization of the syllable's initial, vowel and final, passed through
@@ -14,8 +14,8 @@ constexpr bool IsHangulSyllable(char16_t c) { return c >= u'\uAC00' && c <= u'\u
 // Throws std::invalid_argument for a character that is not a precomposed Hangul syllable.
 std::u16string RomanizeSyllable(char16_t syllable);
 
-// Replaces each precomposed Hangul syllable by its reading with a space on either side, so that
-// each one becomes a word of its own; every other character stays.
+// Replaces each precomposed Hangul syllable (U+AC00 to U+D7A3) by its reading with a space on
+// either side, so that each one becomes a word of its own; every other character stays.
 void RomanizeHangulSyllables(std::u16string& text);
 
 }  // namespace zolvane

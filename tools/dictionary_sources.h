@@ -8,9 +8,8 @@
 namespace zolvane {
 
 // Parses Unihan_Readings, Unihan_Variants, Unihan_OtherMappings and Unihan_DictionaryLikeData
-// (.txt.bz2) from `unihanDirectory` and the
-// libhangul list `hanjaList`. Throws std::runtime_error (or a subclass) when a file cannot be
-// read or parsed.
+// (.txt.bz2) from `unihanDirectory` and the libhangul list `hanjaList`. Throws
+// std::runtime_error (or a subclass) when a file cannot be read or parsed.
 DictionaryInput ReadDictionaryInput(const std::filesystem::path& unihanDirectory,
                                     const std::filesystem::path& hanjaList);
 

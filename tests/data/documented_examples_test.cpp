@@ -3,23 +3,22 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <fstream>
-#include <iterator>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "conversion/convert_request.h"
 #include "tests/data/committed_dictionary.h"
+#include "tests/support/read_file.h"
 #include "text/code_page.h"
 
 namespace zolvane {
 namespace {
 
 std::u16string ReadUtf8(const std::string& file) {
-  std::ifstream stream(file, std::ios::binary);
-  EXPECT_TRUE(stream) << file;
-  return CodePage("UTF-8").Decode(
-      std::string(std::istreambuf_iterator<char>(stream), std::istreambuf_iterator<char>()));
+  const std::optional<std::string> bytes = ReadFile(file);
+  EXPECT_TRUE(bytes) << file;
+  return CodePage("UTF-8").Decode(bytes.value_or(""));
 }
 
 struct Example {
