@@ -9,11 +9,11 @@
 
 #include "cli/companion.h"
 #include "text/code_page.h"
+#include "text/surrogates.h"
 
 namespace zolvane {
 namespace {
 
-constexpr std::string_view kUtf8ByteOrderMark = "\xEF\xBB\xBF";
 // Console input that starts with Ctrl+Z ends the input, as everywhere on Windows.
 constexpr wchar_t kEndOfConsoleInput = L'\x1A';
 // Each call moves at most this much, well inside the API's DWORD counts and the console's limits.
@@ -47,11 +47,9 @@ void WriteConsoleAll(HANDLE handle, std::u16string_view text) {
 std::u16string WithoutLoneSurrogates(std::u16string_view text) {
   std::u16string whole(text);
   for (std::size_t i = 0; i < whole.size(); ++i) {
-    const bool lead = whole[i] >= 0xD800 && whole[i] <= 0xDBFF;
-    const bool trail = whole[i] >= 0xDC00 && whole[i] <= 0xDFFF;
-    if (lead && i + 1 < whole.size() && whole[i + 1] >= 0xDC00 && whole[i + 1] <= 0xDFFF) {
+    if (IsSurrogatePairAt(whole, i)) {
       ++i;
-    } else if (lead || trail) {
+    } else if (IsSurrogate(whole[i])) {
       whole[i] = u'\uFFFD';
     }
   }
@@ -84,12 +82,12 @@ class WindowsStreams final : public CompanionStreams {
     if (atStart_) {
       // The byte-order mark, which may come in pieces, is dropped.
       start_.append(bytes);
-      if (start_.size() < kUtf8ByteOrderMark.size() && kUtf8ByteOrderMark.starts_with(start_)) {
+      if (start_.size() < UTF8_BYTE_ORDER_MARK.size() && UTF8_BYTE_ORDER_MARK.starts_with(start_)) {
         return true;
       }
       atStart_ = false;
       bytes = start_;
-      if (bytes.starts_with(kUtf8ByteOrderMark)) bytes.remove_prefix(kUtf8ByteOrderMark.size());
+      if (bytes.starts_with(UTF8_BYTE_ORDER_MARK)) bytes.remove_prefix(UTF8_BYTE_ORDER_MARK.size());
     }
     decoder_.Feed(bytes, text);
     start_.clear();

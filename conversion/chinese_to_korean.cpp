@@ -4,6 +4,7 @@
 #include <bitset>
 
 #include "conversion/collect_matches.h"
+#include "text/surrogates.h"
 
 namespace zolvane {
 
@@ -39,9 +40,7 @@ Units CutUnits(std::u16string_view cleaned) {
   std::size_t position = 0;
   for (auto& unit : units) {
     if (position >= cleaned.size()) break;
-    const bool pair = position + 1 < cleaned.size() && (cleaned[position] & 0xFC00) == 0xD800 &&
-                      (cleaned[position + 1] & 0xFC00) == 0xDC00;
-    const std::size_t length = pair ? 2 : 1;
+    const std::size_t length = IsSurrogatePairAt(cleaned, position) ? 2 : 1;
     unit = cleaned.substr(position, length);
     position += length;
   }

@@ -12,8 +12,6 @@
 namespace zolvane {
 namespace {
 
-constexpr std::string_view kUtf8ByteOrderMark = "\xEF\xBB\xBF";
-
 // Feeds the file's decoded pieces to the entry scanner. The first piece decides the code page:
 // UTF-8 after a byte-order mark, which is dropped, and `codePage` otherwise.
 class EntryReader {
@@ -23,8 +21,8 @@ class EntryReader {
 
   std::optional<LoadStatus> operator()(std::string_view piece) {
     if (!decoder_) {
-      if (piece.starts_with(kUtf8ByteOrderMark)) {
-        piece.remove_prefix(kUtf8ByteOrderMark.size());
+      if (piece.starts_with(UTF8_BYTE_ORDER_MARK)) {
+        piece.remove_prefix(UTF8_BYTE_ORDER_MARK.size());
         readIn_ = CodePage("UTF-8");
       }
       decoder_.emplace(readIn_);

@@ -9,6 +9,9 @@
 
 namespace zolvane {
 
+// The UTF-8 byte-order mark, with which a text file can say that it is UTF-8.
+inline constexpr std::string_view UTF8_BYTE_ORDER_MARK = "\xEF\xBB\xBF";
+
 // Raised when a text holds a character that the code page cannot represent.
 class EncodingError : public std::runtime_error {
  public:

@@ -9,6 +9,7 @@
 #include <optional>
 
 #include "text/code_page.h"
+#include "text/surrogates.h"
 
 namespace zolvane {
 namespace {
@@ -132,7 +133,7 @@ std::string CodePage::Encode(std::u16string_view text) const {
   while (!text.empty()) {
     std::size_t length = std::min(text.size(), kSliceSize);
     // A surrogate pair stays in one slice.
-    if (length < text.size() && text[length - 1] >= 0xD800 && text[length - 1] <= 0xDBFF) {
+    if (length < text.size() && IsHighSurrogate(text[length - 1])) {
       --length;
     }
     const auto* units = reinterpret_cast<const wchar_t*>(text.data());
@@ -163,7 +164,7 @@ std::u16string CodePage::FileNameText(const std::filesystem::path& file) const {
 
 std::string CodePage::EncodeTextFile(std::u16string_view text) const {
   std::string encoded = Encode(text);
-  if (SupportedCodePage(name_) == CP_UTF8) encoded.insert(0, "\xEF\xBB\xBF");
+  if (SupportedCodePage(name_) == CP_UTF8) encoded.insert(0, UTF8_BYTE_ORDER_MARK);
   return encoded;
 }
 

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <iterator>
 
+#include "text/surrogates.h"
+
 namespace zolvane {
 namespace {
 
@@ -12,9 +14,6 @@ struct LowerCaseMapping {
 };
 
 #include "lower_case_table.inc"
-
-bool IsLead(char16_t c) { return c >= 0xD800 && c <= 0xDBFF; }
-bool IsTrail(char16_t c) { return c >= 0xDC00 && c <= 0xDFFF; }
 
 }  // namespace
 
@@ -33,7 +32,7 @@ std::u16string LowerCase(std::u16string_view text) {
   std::u16string lowered(text);
   for (std::size_t i = 0; i < lowered.size(); ++i) {
     const char16_t c = lowered[i];
-    if (IsLead(c) && i + 1 < lowered.size() && IsTrail(lowered[i + 1])) {
+    if (IsSurrogatePairAt(lowered, i)) {
       const char32_t pair = 0x10000 + ((char32_t{c} - 0xD800) << 10) + (lowered[i + 1] - 0xDC00);
       const char32_t mapped = LowerCase(pair);
       // A mapping that left the supplementary planes would change the length: keep the pair.
@@ -42,7 +41,7 @@ std::u16string LowerCase(std::u16string_view text) {
         lowered[i + 1] = static_cast<char16_t>(0xDC00 + ((mapped - 0x10000) & 0x3FF));
       }
       ++i;
-    } else if (!IsLead(c) && !IsTrail(c)) {
+    } else if (!IsSurrogate(c)) {
       const char32_t mapped = LowerCase(char32_t{c});
       if (mapped < 0x10000 && !(mapped >= 0xD800 && mapped <= 0xDFFF)) {
         lowered[i] = static_cast<char16_t>(mapped);

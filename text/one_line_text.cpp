@@ -2,11 +2,11 @@
 
 #include <utility>
 
+#include "text/surrogates.h"
+
 namespace zolvane {
 namespace {
 
-constexpr bool IsHighSurrogate(char16_t unit) { return unit >= 0xD800 && unit <= 0xDBFF; }
-constexpr bool IsLowSurrogate(char16_t unit) { return unit >= 0xDC00 && unit <= 0xDFFF; }
 constexpr bool IsLineBreak(char16_t unit) {
   return unit == u'\r' || unit == u'\n' || unit == u'\u2028' || unit == u'\u2029';
 }
@@ -19,10 +19,10 @@ void MakeOneLine(std::u16string& text, std::size_t& caret) {
   std::size_t keptCaret = caret;
   for (std::size_t i = 0; i < text.size(); ++i) {
     const char16_t unit = text[i];
-    if (IsHighSurrogate(unit) && i + 1 < text.size() && IsLowSurrogate(text[i + 1])) {
+    if (IsSurrogatePairAt(text, i)) {
       kept.push_back(unit);
       kept.push_back(text[++i]);
-    } else if (IsHighSurrogate(unit) || IsLowSurrogate(unit)) {
+    } else if (IsSurrogate(unit)) {
       if (i < caret) --keptCaret;
     } else if (unit == u'\r' && i + 1 < text.size() && text[i + 1] == u'\n') {
       kept.push_back(u' ');

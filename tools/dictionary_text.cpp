@@ -20,7 +20,7 @@ std::string DictionaryFileBytes(const BundledDictionary& dictionary) {
     }
   }
   // The byte-order mark makes the file read as UTF-8 under every locale and ANSI code page.
-  return "\xEF\xBB\xBF" + CodePage("UTF-8").Encode(text);
+  return std::string(UTF8_BYTE_ORDER_MARK) + CodePage("UTF-8").Encode(text);
 }
 
 }  // namespace zolvane
