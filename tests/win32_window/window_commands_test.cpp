@@ -95,7 +95,7 @@ TEST(WindowConvert, ALookupThatFindsNothingSaysSoAndReturnsToTheInput) {
   EXPECT_EQ(driver.window().handle(), seen[0].owner);
   HWND input = driver.Control(ControlId::txtCInput);
   EXPECT_EQ(L"山水", driver.Text(ControlId::txtCInput));
-  EXPECT_EQ(input, GetFocus());
+  EXPECT_EQ(input, driver.FocusOnceActive());
   EXPECT_EQ(std::pair(DWORD(2), DWORD(2)), Selection(input));
   EXPECT_EQ(L"", driver.Text(ControlId::txtKOutput));
 }

@@ -31,6 +31,15 @@ std::optional<ControlId> WindowDriver::Focus() const {
   return std::nullopt;
 }
 
+HWND WindowDriver::FocusOnceActive() {
+  const ULONGLONG deadline = GetTickCount64() + 2000;
+  while (GetFocus() == nullptr && GetTickCount64() < deadline) {
+    MsgWaitForMultipleObjects(0, nullptr, FALSE, 50, QS_ALLINPUT);
+    Pump();
+  }
+  return GetFocus();
+}
+
 void WindowDriver::SetText(ControlId box, std::wstring_view text) {
   SendMessageW(Control(box), WM_SETTEXT, 0, reinterpret_cast<LPARAM>(std::wstring(text).c_str()));
 }

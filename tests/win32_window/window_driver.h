@@ -43,6 +43,10 @@ class WindowDriver {
   HWND Control(ControlId id) const { return window_->Control(id); }
   // The control that has the focus, if one has it.
   std::optional<ControlId> Focus() const;
+  // The window that has the focus once the window is active again. After a message box Wine hears
+  // from the X server a moment later that the window has its activation back, and with it the
+  // focus; this runs the event loop until then, for two seconds at the most.
+  HWND FocusOnceActive();
   std::optional<int> exitStatus() const { return window_->exitStatus(); }
 
   void SetText(ControlId box, std::wstring_view text);
