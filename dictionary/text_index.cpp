@@ -3,6 +3,9 @@
 #include <algorithm>
 #include <bit>
 #include <cstring>
+#include <memory>
+
+#include "dictionary/dictionary.h"
 
 namespace zolvane {
 namespace {
@@ -69,12 +72,15 @@ std::u16string_view TextOf(const DictionaryTexts& texts, Column column, std::siz
 
 // A key's text as AssignKeys compares it: a text of the same key has the same first units, hash
 // and size, and a short text is no more than that. Held beside the slots, it spares a look into
-// the arena, far off, for each text met again.
+// the arena, far off, for each text met again; its first entry's text stands for a long one,
+// which is compared whole, and so may be told by the low bits of its size.
 struct KeyText {
   std::uint64_t head;
   std::uint32_t hash;
-  std::uint32_t size;
+  std::uint16_t size;
+  std::uint16_t firstEntry;
 };
+static_assert(MAX_ENTRIES <= 0xFFFF);
 
 }  // namespace
 
@@ -85,16 +91,12 @@ TextIndex::Keys TextIndex::AssignKeys(const DictionaryTexts& texts, Column colum
   const std::size_t mask = slots_.size() - 1;
   Keys found;
   found.ofEntries.resize(count);
-  std::vector<std::uint16_t>& keys = found.ofEntries;
-  std::vector<std::uint16_t> counts;
-  counts.reserve(count);
-  // What each key's text is known by while the keys are given, and the first entry of the key,
-  // whose text stands for a long one.
-  std::vector<KeyText> keyTexts;
-  std::vector<std::uint16_t> firstEntries;
-  keyTexts.reserve(count);
-  firstEntries.reserve(count);
-  keyCount_ = 0;
+  std::uint16_t* const keys = found.ofEntries.data();
+  // Each key's count and text, written in place as keys are found: there are no more keys than
+  // entries.
+  const auto counts = std::make_unique_for_overwrite<std::uint16_t[]>(count);
+  const auto keyTexts = std::make_unique_for_overwrite<KeyText[]>(count);
+  std::size_t keyCount = 0;
   const char16_t* const arena = texts.arena.data();
   const char16_t* const arenaEnd = arena + texts.arena.size();
   // Where the text of each entry in this column starts and ends in the arena.
@@ -102,7 +104,10 @@ TextIndex::Keys TextIndex::AssignKeys(const DictionaryTexts& texts, Column colum
       column == Column::Chinese ? texts.starts.data() : texts.splits.data();
   const std::uint32_t* const ends =
       column == Column::Chinese ? texts.splits.data() : texts.starts.data() + 1;
-  std::uint16_t previousKey = 0;
+  // A file sorted by this column repeats the text of the line before: the entries of such a run
+  // are counted apart, since each addition to the count in its place would wait on the one before.
+  std::uint16_t runKey = 0;
+  std::size_t runLength = 0;
   std::u16string_view previous;
   std::uint64_t previousHead = 0;
   for (std::size_t entry = 0; entry < count; ++entry) {
@@ -111,13 +116,14 @@ TextIndex::Keys TextIndex::AssignKeys(const DictionaryTexts& texts, Column colum
     // comparison with the line before and for the hash.
     const std::uint64_t head = ShortTextNumber(text.substr(0, kShortText), arenaEnd);
     const bool isShort = text.size() <= kShortText;
-    // A file sorted by this column repeats the text of the line before.
-    if (entry > 0 && text.size() == previous.size() && head == previousHead &&
+    if (text.size() == previous.size() && head == previousHead && runLength > 0 &&
         (isShort || SameText(text, previous))) {
-      keys[entry] = previousKey;
-      ++counts[previousKey];
+      keys[entry] = runKey;
+      ++runLength;
       continue;
     }
+    if (runLength > 0) counts[runKey] = static_cast<std::uint16_t>(counts[runKey] + runLength);
+    runLength = 1;
     previous = text;
     previousHead = head;
     found.longestText = std::max(found.longestText, text.size());
@@ -126,27 +132,29 @@ TextIndex::Keys TextIndex::AssignKeys(const DictionaryTexts& texts, Column colum
     for (std::size_t slot = hash & mask;; slot = (slot + 1) & mask) {
       const std::uint32_t value = slots_[slot];
       if (value == 0) {
-        slots_[slot] = Tag(hash) | static_cast<std::uint32_t>(keyCount_ + 1);
-        keyTexts.push_back({head, hash, static_cast<std::uint32_t>(text.size())});
-        firstEntries.push_back(static_cast<std::uint16_t>(entry));
-        counts.push_back(1);
-        keys[entry] = previousKey = static_cast<std::uint16_t>(keyCount_++);
+        slots_[slot] = Tag(hash) | static_cast<std::uint32_t>(keyCount + 1);
+        keyTexts[keyCount] = {head, hash, static_cast<std::uint16_t>(text.size()),
+                              static_cast<std::uint16_t>(entry)};
+        counts[keyCount] = 0;
+        keys[entry] = runKey = static_cast<std::uint16_t>(keyCount++);
         break;
       }
       const std::uint16_t key = static_cast<std::uint16_t>((value & 0xFFFF) - 1);
       if (Tag(value) == Tag(hash) && keyTexts[key].head == head &&
-          keyTexts[key].size == text.size() &&
-          (isShort || SameText(text, TextOf(texts, column, firstEntries[key])))) {
-        keys[entry] = previousKey = key;
-        ++counts[key];
+          keyTexts[key].size == static_cast<std::uint16_t>(text.size()) &&
+          (isShort || SameText(text, TextOf(texts, column, keyTexts[key].firstEntry)))) {
+        keys[entry] = runKey = key;
         break;
       }
     }
   }
+  if (runLength > 0) counts[runKey] = static_cast<std::uint16_t>(counts[runKey] + runLength);
+  keyCount_ = keyCount;
   listStarts_.resize(keyCount_ + 1);
   listStarts_[0] = 0;
-  std::copy(counts.begin(), counts.end(), listStarts_.begin() + 1);
-  if (!counts.empty()) found.mostEntriesOfAKey = *std::max_element(counts.begin(), counts.end());
+  std::copy(counts.get(), counts.get() + keyCount_, listStarts_.begin() + 1);
+  if (keyCount_ > 0)
+    found.mostEntriesOfAKey = *std::max_element(counts.get(), counts.get() + keyCount_);
   // A column of few distinct texts, such as the readings, is given a table of their size.
   if (SlotsFor(keyCount_) < slots_.size()) {
     slots_ = std::vector<std::uint32_t>(SlotsFor(keyCount_), 0);
