@@ -1,7 +1,8 @@
 // Start-up under Wine: from the creation of a process to its first painted frame, for zolvane.exe's
 // window with the bundled dictionary and for each of its floors, launched in turn, LAUNCHES of each
 // (default 10). Prints a table, one row a line with its columns parted by tabs: the median time of
-// each program, then the ratio of zolvane.exe's median to each floor's, with its goal.
+// each program, then the median of zolvane.exe's ratios to each floor, launch by launch, with its
+// goal.
 //   zolvane_startup_bench FIRST_FRAME_EXE PLAIN_WINDOW_EXE BARE_WINDOW_EXE DATA_FOLDER [LAUNCHES]
 #include <windows.h>
 
@@ -107,11 +108,18 @@ int wmain(int argc, wchar_t* argv[]) {
     std::printf("Start-up: first frame, %s (ms of %d launches)\t%.1f  (%.1f to %.1f)\t\n",
                 program.name, launches, Median(program.milliseconds), *least, *most);
   }
-  const double zolvane = Median(programs.front().milliseconds);
+  // Each ratio is taken launch by launch, zolvane.exe's against the floor's launched beside it, so
+  // that what slows the machine for a while slows both sides alike.
+  const std::vector<double>& zolvane = programs.front().milliseconds;
   for (const Program& floor : programs) {
     if (&floor == &programs.front()) continue;
-    std::printf("Start-up: first frame / %s\t%.2f\t%s\n", floor.name,
-                zolvane / Median(floor.milliseconds), floor.goal);
+    std::vector<double> ratios;
+    for (std::size_t i = 0; i < zolvane.size(); ++i) {
+      ratios.push_back(zolvane[i] / floor.milliseconds[i]);
+    }
+    const auto [least, most] = std::minmax_element(ratios.begin(), ratios.end());
+    std::printf("Start-up: first frame / %s\t%.2f  (%.2f to %.2f)\t%s\n", floor.name,
+                Median(ratios), *least, *most, floor.goal);
   }
   return 0;
 }
