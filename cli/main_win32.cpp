@@ -11,6 +11,7 @@
 #include "cli/companion.h"
 #include "cli/companion_texts.h"
 #include "cli/lone_surrogates.h"
+#include "text/win32_error_text.h"
 
 namespace zolvane {
 namespace {
@@ -23,25 +24,6 @@ constexpr std::size_t kPieceSize = 16384;
 bool IsConsole(HANDLE handle) {
   DWORD mode = 0;
   return handle != nullptr && handle != INVALID_HANDLE_VALUE && GetConsoleMode(handle, &mode);
-}
-
-// The system's text for an error code, without its line end and full stop.
-std::u16string SystemErrorText(DWORD error) {
-  wchar_t* text = nullptr;
-  const DWORD length = FormatMessageW(
-      FORMAT_MESSAGE_ALLOCATE_BUFFER | FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS,
-      nullptr, error, 0, reinterpret_cast<wchar_t*>(&text), 0, nullptr);
-  std::u16string message(text, text + length);
-  LocalFree(text);
-  while (!message.empty() && (message.back() == u'\n' || message.back() == u'\r' ||
-                              message.back() == u' ' || message.back() == u'.')) {
-    message.pop_back();
-  }
-  if (message.empty()) {
-    const std::string number = std::to_string(error);
-    message = u"error " + std::u16string(number.begin(), number.end());
-  }
-  return message;
 }
 
 // A reader that has gone away, as a pipe reports it: Windows says ERROR_NO_DATA (the pipe is being

@@ -51,7 +51,7 @@ Conversion ConvertChineseToKorean(std::u16string_view cleaned, const Dictionary&
   return CollectMatches(
       CutUnits(cleaned),
       [&](std::u16string_view unit) { return dictionary.EntriesWithChinese(unit); },
-      [&](int entry) { return dictionary.strKorean(entry); }, u"   ");
+      [&](int entry) { return dictionary.strKorean(entry); }, READING_SEPARATOR);
 }
 
 }  // namespace zolvane

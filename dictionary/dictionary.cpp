@@ -5,9 +5,6 @@
 namespace zolvane {
 namespace {
 
-// The spaces that follow each reading in the results of a Chinese text.
-constexpr std::size_t kReadingSeparatorLength = 3;
-
 // What the results of each key of one column have collected so far, in entry order. The total
 // of the last key asked for is held apart, to be taken or not: a file sorted by the column adds
 // to one key line after line, and each addition would wait on the one stored before it.
@@ -91,14 +88,14 @@ std::vector<int> Dictionary::Assign(DictionaryTexts texts) {
   // Most files come nowhere near the limit: no key has entries enough for even the longest texts
   // of the other column to make its results too long, and then none is left out.
   const bool mayBeTooLong =
-      byChinese.mostEntriesOfAKey * (byKorean.longestText + kReadingSeparatorLength) >
+      byChinese.mostEntriesOfAKey * (byKorean.longestText + READING_SEPARATOR.size()) >
           MAX_RESULT_LENGTH ||
       byKorean.mostEntriesOfAKey * byChinese.longestText > MAX_RESULT_LENGTH;
   ResultLengths readingsOfChinese(mayBeTooLong ? chinese_.KeyCount() : 0);
   ResultLengths chineseOfReading(mayBeTooLong ? korean_.KeyCount() : 0);
   for (std::size_t slot = 0; mayBeTooLong && slot < texts_.Size(); ++slot) {
     const std::size_t readings = readingsOfChinese.With(
-        chineseKeys[slot], texts_.Korean(slot).size() + kReadingSeparatorLength);
+        chineseKeys[slot], texts_.Korean(slot).size() + READING_SEPARATOR.size());
     const std::size_t chinese =
         chineseOfReading.With(koreanKeys[slot], texts_.Chinese(slot).size());
     if (readings > MAX_RESULT_LENGTH || chinese > MAX_RESULT_LENGTH) {

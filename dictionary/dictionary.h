@@ -14,8 +14,11 @@ namespace zolvane {
 
 inline constexpr int MAX_ENTRIES = 10000;
 
+// What follows each reading in the results of a Chinese text.
+inline constexpr std::u16string_view READING_SEPARATOR = u"   ";
+
 // The most characters that the results of one lookup may collect: the readings of one Chinese
-// text, each with the three spaces that follow it, or the Chinese texts of one reading. A window
+// text, each with READING_SEPARATOR after it, or the Chinese texts of one reading. A window
 // lays a result out in well under a second up to this length; the bundled dictionary's longest
 // takes a ninth of it.
 inline constexpr std::size_t MAX_RESULT_LENGTH = 1000;

@@ -5,13 +5,11 @@
 
 #include "dictionary/dictionary.h"
 #include "text/trim.h"
+#include "text/utf16.h"
 #include "text/utf8_decoding.h"
 
 namespace zolvane {
 namespace {
-
-// The spaces that follow each reading in the results of a Chinese text.
-constexpr std::size_t kReadingSeparatorLength = 3;
 
 // A line that lies whole in the bytes and is no longer than this is taken in one go: decoded
 // straight into the arena while its first colon and its line end are found (both are ASCII, and
@@ -25,7 +23,7 @@ char16_t ThreeByteCharacter(const unsigned char* at, const unsigned char* end) {
   if ((at[0] & 0xF0) != 0xE0 || end - at < 3 || (at[1] & 0xC0) != 0x80 || (at[2] & 0xC0) != 0x80)
     return 0;
   const unsigned code = (at[0] & 0x0Fu) << 12 | (at[1] & 0x3Fu) << 6 | (at[2] & 0x3Fu);
-  if (code < 0x800 || (code >= 0xD800 && code <= 0xDFFF)) return 0;
+  if (code < 0x800 || IsSurrogate(char32_t{code})) return 0;
   return static_cast<char16_t>(code);
 }
 
@@ -83,7 +81,7 @@ inline char16_t* EntryScanner::TakeLine(char16_t* start, char16_t* split, char16
     split = chineseEnd;
   }
   if (static_cast<std::size_t>(split - start) > MAX_RESULT_LENGTH ||
-      static_cast<std::size_t>(stop - split) + kReadingSeparatorLength > MAX_RESULT_LENGTH) {
+      static_cast<std::size_t>(stop - split) + READING_SEPARATOR.size() > MAX_RESULT_LENGTH) {
     tooLongLines_.push_back(line);
     return start;
   }
@@ -244,7 +242,7 @@ void EntryScanner::Colon() {
   splits_.push_back(static_cast<std::uint32_t>(used_));
   phase_ = Phase::Korean;
   textStart_ = lastNonSpace_ = used_;
-  textLimit_ = MAX_RESULT_LENGTH - kReadingSeparatorLength;
+  textLimit_ = MAX_RESULT_LENGTH - READING_SEPARATOR.size();
   spaceRunTooLong_ = false;
 }
 

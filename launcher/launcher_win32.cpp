@@ -3,7 +3,6 @@
 // Zolvane folder, %APPDATA%\Zolvane (user_folder.h), and starts the window there.
 #include <windows.h>
 
-#include <cwctype>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -11,6 +10,8 @@
 
 #include "launcher/user_folder.h"
 #include "places/places.h"
+#include "text/code_page.h"
+#include "text/win32_error_text.h"
 #include "window/service_failure.h"
 #include "window/win32/atomic_file.h"
 #include "window/win32/wide_text.h"
@@ -23,27 +24,10 @@ namespace fs = std::filesystem;
 std::wstring Quoted(const fs::path& path) { return L'"' + path.wstring() + L'"'; }
 
 // The texts of why something failed are in the ANSI code page.
-std::wstring Reason(const std::string& text) {
-  std::wstring wide(text.size(), L'\0');
-  const int length = MultiByteToWideChar(CP_ACP, 0, text.data(), static_cast<int>(text.size()),
-                                         wide.data(), static_cast<int>(wide.size()));
-  wide.resize(static_cast<std::size_t>(length > 0 ? length : 0));
-  return wide;
-}
+std::u16string Reason(const std::string& text) { return CodePage::System().Decode(text); }
 
-// Windows' text for the last error, without the full stop and line end that end it.
-std::wstring LastErrorReason() {
-  const DWORD error = GetLastError();
-  PWSTR text = nullptr;
-  const DWORD length = FormatMessageW(
-      FORMAT_MESSAGE_ALLOCATE_BUFFER | FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS,
-      nullptr, error, 0, reinterpret_cast<PWSTR>(&text), 0, nullptr);
-  std::wstring reason =
-      length > 0 ? std::wstring(text, length) : L"error " + std::to_wstring(error);
-  LocalFree(text);
-  while (!reason.empty() && (reason.back() == L'.' || iswspace(reason.back()))) reason.pop_back();
-  return reason;
-}
+// Windows' text for the last error.
+std::wstring LastErrorReason() { return ToWide(SystemErrorText(GetLastError())); }
 
 // The window's atomic save writes the copies.
 std::optional<std::string> Write(const fs::path& file, std::string_view bytes) {
@@ -81,8 +65,7 @@ bool StartWindow(const fs::path& window, const fs::path& folder) {
 
 std::wstring Why(const SeedFailure& failure, const fs::path& folder) {
   return ToWide(SeedFailureMessage(failure.step, FromWide(folder.wstring()),
-                                   FromWide(failure.path.wstring()),
-                                   FromWide(Reason(failure.reason))));
+                                   FromWide(failure.path.wstring()), Reason(failure.reason)));
 }
 
 int Launch() {
@@ -95,9 +78,9 @@ int Launch() {
   // Help works without the refreshed page, and a program of the Start menu has no console to
   // report it on.
   const auto refreshFailed = [](const fs::path& file, const std::string& reason) {
-    OutputDebugStringW(
-        (L"zolvane-launcher: can't refresh " + Quoted(file) + L": " + Reason(reason) + L".\n")
-            .c_str());
+    OutputDebugStringW((L"zolvane-launcher: can't refresh " + Quoted(file) + L": " +
+                        ToWide(Reason(reason)) + L".\n")
+                           .c_str());
   };
   if (const auto failure = SeedUserFolder(*installed, *folder, Write, refreshFailed)) {
     Fail(Why(*failure, *folder));
